@@ -1,0 +1,168 @@
+// Video items in real play against a real libmpv, built once per program's
+// back end: a never-previewed file lasts its length, a range plays from its
+// start for its length, a missing file fails after a second and play goes
+// on, pause and resume count against the length, and a player that has
+// ended its item reports nothing more.
+
+#include "playback/content/ContentFactory.h"
+#include "playback/dataBaseConn.h"
+#include "playback/video/PlayLabel.h"
+#include "support/FakeContent.h"
+#include "support/PlayFixture.h"
+#include "support/VideoClips.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+const QString General = QStringLiteral("generalSegment");
+
+QList<QStringList> rowsOfToday()
+{
+    PlayLog::flush();
+    dataBaseConn log;
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    return log.queryLogs(QString(), today, today);
+}
+
+// A schedule of one window whose items are the given videos (an empty path
+// makes a text item of 5 s), playing on the real clock.
+struct VideoPlay {
+    explicit VideoPlay(const QStringList &paths)
+    {
+        Clock::install(nullptr);
+        f.addGeneral("G");
+        f.addProgram("P", General);
+        window = f.addWindow("W", paths.size(), 5);
+        for (int i = 0; i < paths.size(); ++i) {
+            if (paths.at(i).isEmpty())
+                continue;
+            QVLedMediaObject *item = window->media.value(i);
+            item->kind = MediaKind::Video;
+            item->video.path = paths.at(i);
+        }
+    }
+    CommonPlayWindow *start()
+    {
+        f.tree->slotStartPlay(f.display);
+        CommonPlayWindow *area = f.area(window);
+        area->owner->show();
+        return area;
+    }
+    QVLedMediaObject *item(int i) const { return window->media.value(i); }
+
+    PlayFixture f;
+    CommonWinObject *window = nullptr;
+};
+
+} // namespace
+
+class VideoAreaTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_three, m_four;
+
+private slots:
+    void initTestCase()
+    {
+        VideoClips::prepareLibmpv();
+        m_three = m_dir.filePath("three.avi");
+        m_four = m_dir.filePath("four.avi");
+        QVERIFY(VideoClips::make(m_three, "testsrc2=size=64x48:rate=10", 3));
+        QVERIFY(VideoClips::make(m_four, "testsrc2=size=64x48:rate=10", 4));
+    }
+
+    void aNeverPreviewedVideoLastsItsFile()
+    {
+        VideoPlay play({m_three, QString()});
+        CommonPlayWindow *area = play.start();
+        QVERIFY(area->currentItem == play.item(0));
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 8000);
+        const QList<QStringList> rows = rowsOfToday();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.value(0).value(0), QStringLiteral("three.avi"));
+        QCOMPARE(rows.value(0).value(1), QStringLiteral("3"));
+        QCOMPARE(rows.value(0).value(6), QStringLiteral("success"));
+    }
+
+    void aRangePlaysFromItsStartForItsLength()
+    {
+        VideoPlay play({m_four, QString()});
+        VideoProperty &video = play.item(0)->video;
+        video.rangeOn = true;
+        video.startTime = QTime(0, 0, 1);
+        video.endTime = QTime(0, 0, 2);
+        video.duration = QTime(0, 0, 4);
+        CommonPlayWindow *area = play.start();
+        PlayLabel *player = area->videoPlayer();
+        QVERIFY(player);
+        QTRY_VERIFY_WITH_TIMEOUT(player->propertyText("time-pos").toDouble() >= 1.0, 4000);
+        QCOMPARE(player->propertyText("vo-configured"), QStringLiteral("yes")); // the picture is drawn
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 5000);
+        QCOMPARE(rowsOfToday().value(0).value(1), QStringLiteral("2"));
+    }
+
+    void aMissingFileFailsAfterASecondAndPlayGoesOn()
+    {
+        VideoPlay play({m_dir.filePath("missing.avi"), QString()});
+        CommonPlayWindow *area = play.start();
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 5000);
+        QVERIFY2(clock.elapsed() >= 900, qPrintable(QString::number(clock.elapsed())));
+        const QList<QStringList> rows = rowsOfToday();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.value(0).value(0), QStringLiteral("missing.avi"));
+        QCOMPARE(rows.value(0).value(6), QStringLiteral("failed"));
+    }
+
+    void pauseAndResumeCountAgainstTheLength()
+    {
+        VideoPlay play({m_three, QString()});
+        play.item(0)->video.duration = QTime(0, 0, 3);
+        CommonPlayWindow *area = play.start();
+        QTest::qWait(1000);
+        area->pauseRealPlay();
+        QVERIFY(area->videoPlayer()->paused);
+        QTest::qWait(1500);
+        QVERIFY(area->currentItem == play.item(0));
+        area->resumeRealPlay();
+        QElapsedTimer resumed;
+        resumed.start();
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 5000);
+        QVERIFY2(resumed.elapsed() >= 1500 && resumed.elapsed() < 3000, qPrintable(QString::number(resumed.elapsed())));
+    }
+
+    void nothingIsReportedAfterTheItemEnds()
+    {
+        VideoPlay play({m_four, QString()});
+        play.item(0)->video.rangeOn = true;
+        play.item(0)->video.endTime = QTime(0, 0, 1);
+        CommonPlayWindow *area = play.start();
+        PlayLabel *player = area->videoPlayer();
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 5000);
+        QVERIFY(player->isHidden());
+        QSignalSpy positions(player, &PlayLabel::sigProgressChange);
+        QTest::qWait(800);
+        QVERIFY(positions.isEmpty());
+    }
+
+    void aThrowingPlayerFactoryDoesNotStopPlay()
+    {
+        RecordingFactory factory;
+        factory.refused << MediaFamily::Video;
+        VideoPlay play({m_three, QString()});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot show video item three.avi"));
+        CommonPlayWindow *area = play.start();
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 3000);
+        QCOMPARE(rowsOfToday().value(0).value(6), QStringLiteral("failed"));
+    }
+};
+
+QTEST_MAIN(VideoAreaTest)
+#include "test_videoarea.moc"
