@@ -93,8 +93,6 @@ void CommonPlayWindow::playCurrentElement()
     // A new showing: the end of the one before (its last second of stay after
     // its player reported the end) must not end this one.
     m_stayTimer.stop();
-    m_itemStart = Clock::current().now();
-    m_runningSince = m_itemStart;
     m_elapsedBeforePause = 0;
     paused = false;
     stopAndHideAll();
@@ -102,6 +100,10 @@ void CommonPlayWindow::playCurrentElement()
     m_endReported = false;
     m_currentPlayer = playerFor(family, *item);
     m_itemSucceeded = m_currentPlayer != nullptr;
+    // The row and the stay begin together, once a player has the item: a player
+    // made slowly (its module loaded on first use) delays the item, not its row.
+    m_itemStart = Clock::current().now();
+    m_runningSince = m_itemStart;
     // An item no player can show ends as a file that does not open: after the shortest stay.
     m_endReported = m_currentPlayer == nullptr;
     if (m_currentPlayer)
