@@ -37,6 +37,7 @@
 #include "support/PictureItems.h"
 #include "support/PlayFixture.h"
 #include "support/PlayLogRows.h"
+#include "support/RowShard.h"
 #include "support/Probes.h"
 #include "support/TextInk.h"
 
@@ -80,17 +81,19 @@ struct RowWatch
     void finish()
     {
         figures.stallMs = stalls.longestStallMs();
+        figures.stallWallMs = stalls.longestGapMs();
         figures.memoryMb = memory.growthMb();
         figures.outputLines = output.lines();
     }
     QString report() const
     {
-        return QStringLiteral("%1: opened in %2 ms, rows after %3 ms, longest GUI stall %4 ms, peak memory +%5 MB, "
-                              "%6 cores in steady play, %7 lines of output")
+        return QStringLiteral("%1: opened in %2 ms, rows after %3 ms, longest GUI stall %4 ms (%5 ms on the wall "
+                              "clock), peak memory +%6 MB, %7 cores in steady play, %8 lines of output")
             .arg(QLatin1String(QTest::currentDataTag()))
             .arg(figures.openMs)
             .arg(figures.rowsMs)
             .arg(figures.stallMs)
+            .arg(figures.stallWallMs)
             .arg(figures.memoryMb)
             .arg(figures.steadyCores, 0, 'f', 2)
             .arg(figures.outputLines);
@@ -125,6 +128,7 @@ struct RowWatch
         qint64 openMs = 0;
         qint64 rowsMs = 0;
         qint64 stallMs = 0;
+        qint64 stallWallMs = 0;
         qint64 memoryMb = 0;
         double steadyCores = 0;
         int outputLines = 0;
@@ -691,6 +695,11 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("content");
         QTest::addColumn<int>("memoryBudgetMb");
+        RowShard shard; // the rows are dealt out to copies of the test run side by side
+        const auto add = [&shard](const QString &tag, Kind kind, const QString &content, int memoryBudgetMb) {
+            if (shard.takesNext())
+                QTest::newRow(qPrintable(tag)) << int(kind) << content << memoryBudgetMb;
+        };
         // The decoded pictures are a few MB, the rest is the play machinery
         // (before: 1.17 GB for 16000 x 16000, 3.7 GB for 30000 x 30000).
         const QStringList files{"16000 x 16000", "30000 x 30000", "truncated", "corrupt",
@@ -698,21 +707,20 @@ private slots:
         for (const char *target : {"item picture", "item background", "program background"}) {
             for (const QString &file : files) {
                 const QString content = QStringLiteral("%1: %2").arg(QLatin1String(target), file);
-                QTest::newRow(qPrintable(content)) << int(Kind::Picture) << content << 100;
+                add(content, Kind::Picture, content, 100);
             }
         }
         // The text itself, 2 MB a million characters, is in the record (before: 1.35 GB for 200,000).
         for (const char *text : {"200,000 characters, leftwards", "1,000,000 characters, rightwards"})
-            QTest::addRow("rolling text: %s", text) << int(Kind::Text) << QString(text) << 40;
+            add(QStringLiteral("rolling text: %1").arg(QLatin1String(text)), Kind::Text, text, 40);
         // Two pages drawn at 1280 x 720 at a time (before: every page at twice its size, 8 MB a page).
         for (const char *office :
              {"converter hangs", "converter fails", "300 pages", "two documents named same.docx", "tmp.docx"})
-            QTest::addRow("Office: %s", office) << int(Kind::Office) << QString(office) << 150;
+            add(QStringLiteral("Office: %1").arg(QLatin1String(office)), Kind::Office, office, 150);
         // The web engine's first page, with its own processes.
-        QTest::newRow("web page: alert, confirm, prompt, window.open")
-            << int(Kind::WebPage) << QString("dialogs") << 400;
+        add("web page: alert, confirm, prompt, window.open", Kind::WebPage, "dialogs", 400);
         // A media player that plays nothing.
-        QTest::newRow("music: a picture, a text, an empty file") << int(Kind::Music) << QString("not audio") << 40;
+        add("music: a picture, a text, an empty file", Kind::Music, "not audio", 40);
     }
 
     void aHostileFileLeavesTheProgramUsable()

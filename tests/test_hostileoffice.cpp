@@ -229,7 +229,9 @@ private slots:
             QVERIFY(program.waitForStarted());
             const qint64 upMs = home.msUntilUp(clock, 30000);
             qInfo("%s, start %d: main window up after %lld ms", qPrintable(document), run, upMs);
-            QVERIFY2(upMs >= 0 && upMs < 3000, qPrintable(QString::number(upMs)));
+            // Up well before the converter's minute is over: a start that waited
+            // for the converter that hangs would come up only after it.
+            QVERIFY2(upMs >= 0 && upMs < OfficeConverter::kTimeoutMs / 3, qPrintable(QString::number(upMs)));
             // The delayed start of play, then a few pages.
             QTest::qWait(2000 + 4000);
             const qint64 peak = HostileProbes::statusKb("VmHWM", QString::number(program.processId()));

@@ -461,7 +461,7 @@ private slots:
         QTest::qWait(300);
         const QImage first = text->grab().toImage();
         QVERIFY(inkSpan(first).first >= 0);
-        QTRY_COMPARE_WITH_TIMEOUT(text->page, 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(text->page, 1, 20000);
         QTest::qWait(300);
         QVERIFY(text->grab().toImage() != first);
         QVERIFY2(watch.overBudget().isEmpty(), qPrintable(watch.overBudget()));

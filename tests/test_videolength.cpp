@@ -3,11 +3,14 @@
 // at a video just loaded only fills in a missing one), and what the editor
 // previews of the item stores the file's length.
 
+#include "playback/content/ContentFactory.h"
+#include "playback/content/ContentPlayer.h"
 #include "playback/dataBaseConn.h"
 #include "playback/video/PlayLabel.h"
 #include "support/PlayFixture.h"
 #include "support/VideoClips.h"
 
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -36,6 +39,25 @@ struct LoadedVideo
     QVLedMediaObject *video = nullptr;
 };
 
+// The program's own players, the video player made slowly the first time, as
+// when its module is loaded on a busy machine.
+class SlowFirstPlayer : public ContentFactory
+{
+public:
+    explicit SlowFirstPlayer(int delayMs) : m_delayMs(delayMs) { ContentFactory::install(this); }
+    ~SlowFirstPlayer() override { ContentFactory::install(nullptr); }
+    std::unique_ptr<ContentPlayer> create(MediaFamily family, QWidget *area) override
+    {
+        if (family == MediaFamily::Video && made++ == 0)
+            QThread::msleep(m_delayMs);
+        return ContentFactory::create(family, area);
+    }
+    int made = 0;
+
+private:
+    int m_delayMs;
+};
+
 } // namespace
 
 class VideoLengthTest : public QObject
@@ -54,21 +76,30 @@ private slots:
         QVERIFY(VideoClips::make(m_four, "testsrc2=size=64x48:rate=10", 4));
     }
 
+    // The row spans the stored length, to the millisecond within a hand-over,
+    // even when the player's first making is slow (its module loaded on first
+    // use, on a busy machine): that delays the item, it does not lengthen its row.
     void aStoredLengthRulesPlay()
     {
+        SlowFirstPlayer slow(1500);
         LoadedVideo loaded(m_four, QTime(0, 0, 2));
         QTest::qWait(1500); // long enough for the look at the loaded file to hear its length
         QCOMPARE(loaded.video->video.duration, QTime(0, 0, 2));
+        QCOMPARE(slow.made, 0); // the area's video player is made as play reaches the item
         loaded.f.tree->slotStartPlay(loaded.f.display);
         CommonPlayWindow *area = loaded.f.area(loaded.window);
         QVERIFY(area->currentItem == loaded.video);
-        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem != loaded.video, 6000);
+        QCOMPARE(slow.made, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem != loaded.video, 20000);
         PlayLog::flush();
         dataBaseConn log;
         const QString today = QDate::currentDate().toString("yyyy-MM-dd");
         const QStringList row = log.queryLogs("four.avi", today, today).value(0);
-        // Two seconds, not the file's four (a loaded machine may deliver the end late).
-        QVERIFY2(row.value(1) == QLatin1String("2") || row.value(1) == QLatin1String("3"), qPrintable(row.join(' ')));
+        const QString format = QStringLiteral("HH:mm:ss:zzz");
+        const int spanMs = QTime::fromString(row.value(4), format).msecsTo(QTime::fromString(row.value(5), format));
+        // Two seconds, not the file's four, and not the time the player took to be made.
+        QVERIFY2(qAbs(spanMs - 2000) <= 100, qPrintable(row.join(' ')));
+        QCOMPARE(row.value(1), QString("2"));
         QCOMPARE(loaded.video->video.duration, QTime(0, 0, 2));
     }
 

@@ -311,13 +311,14 @@ private slots:
         QCOMPARE(window->pictureAddress(1), QString());
         QCOMPARE(window->pictureAddress(2), QString());
         QCOMPARE(window->pictureLoads(), 1);
-        QTRY_COMPARE(requestsFor(server, "/0.png"), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(requestsFor(server, "/0.png"), 1, 20000);
 
         b.area->setWeatherForecast(forecastWithPictures(server.url("/0.png"), server.url("/1.png"), QString()));
         QCOMPARE(window->pictureLoads(), 2); // the unchanged picture is not loaded again
         b.area->setWeatherForecast(forecastWithPictures(server.url("/0.png"), server.url("/1.png"), QString()));
         QCOMPARE(window->pictureLoads(), 2);
-        QTest::qWait(300);
+        QTRY_COMPARE_WITH_TIMEOUT(requestsFor(server, "/1.png"), 1, 20000);
+        QTest::qWait(300); // time for a request that must not come
         QCOMPARE(requestsFor(server, "/0.png"), 1);
         QCOMPARE(requestsFor(server, "/1.png"), 1);
     }
