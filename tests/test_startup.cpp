@@ -29,11 +29,22 @@ QProcessEnvironment programEnvironment(const QString &home)
     return env;
 }
 
-void start(QProcess &process, const QString &home)
+// Starts the program in `home`; what it writes to its error output is passed
+// on and, when `errorOutput` is given, also kept there.
+void start(QProcess &process, const QString &home, QByteArray *errorOutput = nullptr)
 {
     process.setProcessEnvironment(programEnvironment(home));
     process.setWorkingDirectory(home);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (errorOutput) {
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        QObject::connect(&process, &QProcess::readyReadStandardError, &process, [&process, errorOutput] {
+            const QByteArray more = process.readAllStandardError();
+            errorOutput->append(more);
+            fwrite(more.constData(), 1, size_t(more.size()), stderr);
+        });
+    } else {
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    }
     process.start(QStringLiteral(QV_PROGRAM), QStringList());
     QVERIFY(process.waitForStarted());
 }
@@ -198,9 +209,16 @@ private slots:
         }
 
         QProcess program;
-        start(program, home.path());
+        QByteArray errorOutput;
+        start(program, home.path(), &errorOutput);
         QVERIFY2(cameUp(home.path()), "the program did not come up");
-        QTest::qWait(2000 + 4500); // the delayed start, then a few items in each area
+        // The delayed start, then a few items in each area: written, or, while
+        // the log is held, waiting until the program says it keeps them (its
+        // first row has waited for a while then, behind many more).
+        if (logHeld)
+            QTRY_VERIFY_WITH_TIMEOUT(errorOutput.contains("the play log keeps its rows and tries again"), 60000);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(loggedNames(log).size() >= 4, 60000);
         QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
         QVERIFY2(program.waitForFinished(12000), "the program did not end in time");
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
@@ -241,7 +259,8 @@ private slots:
         start(program, home.path());
         qunsetenv(WeatherService::kHostVariable);
         QVERIFY2(cameUp(home.path()), "the program did not come up");
-        QTest::qWait(2000 + 2500); // the delayed start, then an item or two in each area
+        // the delayed start, then an item
+        QTRY_VERIFY_WITH_TIMEOUT(!loggedBeginTimes(home.filePath("log.db")).isEmpty(), 60000);
         QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
         QVERIFY2(program.waitForFinished(12000), "the program did not end in time");
 

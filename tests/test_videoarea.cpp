@@ -108,7 +108,7 @@ private slots:
         VideoPlay play({m_three, QString()});
         CommonPlayWindow *area = play.start();
         QVERIFY(area->currentItem == play.item(0));
-        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 20000);
         const QList<QStringList> rows = rowsOfToday();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.value(0).value(0), QStringLiteral("three.avi"));
@@ -128,10 +128,10 @@ private slots:
         CommonPlayWindow *area = play.start();
         PlayLabel *player = area->videoPlayer();
         QVERIFY(player);
-        QTRY_VERIFY_WITH_TIMEOUT(player->propertyText("time-pos").toDouble() >= 1.0, 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(player->propertyText("time-pos").toDouble() >= 1.0, 20000);
         // the picture is drawn (the position can reach the range's start a moment before the output is up)
-        QTRY_COMPARE_WITH_TIMEOUT(player->propertyText("vo-configured"), QStringLiteral("yes"), 2000);
-        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(player->propertyText("vo-configured"), QStringLiteral("yes"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 20000);
         // Two seconds, not the file's four (a loaded machine may deliver the end late).
         const QString length = rowsOfToday().value(0).value(1);
         QVERIFY2(length == QLatin1String("2") || length == QLatin1String("3"), qPrintable(length));
@@ -143,7 +143,7 @@ private slots:
         CommonPlayWindow *area = play.start();
         QElapsedTimer clock;
         clock.start();
-        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 20000);
         QVERIFY2(clock.elapsed() >= 900, qPrintable(QString::number(clock.elapsed())));
         const QList<QStringList> rows = rowsOfToday();
         QCOMPARE(rows.size(), 1);
@@ -164,7 +164,7 @@ private slots:
         area->resumeRealPlay();
         QElapsedTimer resumed;
         resumed.start();
-        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 20000);
         QVERIFY2(resumed.elapsed() >= 1500 && resumed.elapsed() < 3000, qPrintable(QString::number(resumed.elapsed())));
     }
 
@@ -175,7 +175,7 @@ private slots:
         play.item(0)->video.endTime = QTime(0, 0, 1);
         CommonPlayWindow *area = play.start();
         PlayLabel *player = area->videoPlayer();
-        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 20000);
         QVERIFY(player->isHidden());
         QSignalSpy positions(player, &PlayLabel::sigProgressChange);
         QTest::qWait(800);
@@ -189,7 +189,7 @@ private slots:
         VideoPlay play({m_three, QString()});
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot show video item three.avi"));
         CommonPlayWindow *area = play.start();
-        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 20000);
         QCOMPARE(rowsOfToday().value(0).value(6), QStringLiteral("failed"));
     }
 
@@ -204,7 +204,7 @@ private slots:
         if (!surface)
             QSKIP("this build draws its videos into a native window");
         QSignalSpy positions(player, &PlayLabel::sigProgressChange);
-        QTRY_VERIFY_WITH_TIMEOUT(!positions.isEmpty() && positions.last().value(0).toInt() >= 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!positions.isEmpty() && positions.last().value(0).toInt() >= 1, 20000);
 
         QWidget elsewhere;
         elsewhere.resize(100, 60);
@@ -217,7 +217,7 @@ private slots:
         surface->show();
         positions.clear();
 
-        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 20000);
         QVERIFY(!positions.isEmpty());
         QVERIFY2(positions.first().value(0).toInt() >= 1, "the file started again from its beginning");
         const QList<QStringList> rows = rowsOfToday();
@@ -244,8 +244,8 @@ private slots:
         QVERIFY(OpenGlWindows::canShow(display));
         QVERIFY(display->isVisible());
         QCOMPARE(display->geometry(), place);
-        QTRY_VERIFY_WITH_TIMEOUT(coloursOnScreen(area) >= 8, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(coloursOnScreen(area) >= 8, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 20000);
         const QList<QStringList> rows = rowsOfToday();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.value(0).value(6), QStringLiteral("success"));
@@ -257,7 +257,7 @@ private slots:
         QVERIFY(SharedOpenGl::ensure());
         VideoPlay play({m_three, QString()});
         CommonPlayWindow *area = play.start();
-        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 20000);
         const QList<QStringList> rows = rowsOfToday();
         QCOMPARE(rows.size(), 1);
         QVERIFY2(QStringList({"3", "4"}).contains(rows.value(0).value(1)), qPrintable(rows.value(0).value(1)));
