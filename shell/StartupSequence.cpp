@@ -17,6 +17,7 @@
 #include "shell/Widget.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
@@ -77,6 +78,16 @@ QString checkCloseType(Widget &mainWindow, const QString &openedAtStart)
     return problem;
 }
 
+void tidyPlayLogWhenShown(QObject &mainWindow)
+{
+    // Earlier runs kept their log in the folder they were started in.
+    const QString earlier = QDir::current().absoluteFilePath(QStringLiteral("log.db"));
+    QTimer::singleShot(0, &mainWindow, [earlier] {
+        PlayLog::adoptEarlierLog(earlier);
+        PlayLog::mergeKeptRows();
+    });
+}
+
 QString prepareSettingsFolder()
 {
     QString reason;
@@ -105,6 +116,8 @@ int run(int argc, char *argv[], const QString &lockFolder)
     initQvResources();
 
     AppContext::initAppDirPath();
+    // One log per screen, beside its settings, whatever folder the program was started in.
+    PlayLog::setDatabasePath(QDir(AppContext::appDirPath).filePath(QStringLiteral("log.db")));
     readSettings();
     AppContext::installTranslators();
     FontStandIns::install();
@@ -136,6 +149,7 @@ int run(int argc, char *argv[], const QString &lockFolder)
         mainWindow.requestStartupWeather();
         const QString openedAtStart = openStartupSchedules(mainWindow);
         mainWindow.show();
+        tidyPlayLogWhenShown(mainWindow);
         // Looking through the system's processes shows nothing: it waits for the window.
         ProcessControl::endProcessesNamed(ProcessControl::executableName(QStringLiteral("Dozadi")));
         ProcessControl::startDetached(
@@ -150,7 +164,7 @@ int run(int argc, char *argv[], const QString &lockFolder)
         const std::unique_ptr<MyGlobalShortCut> raiseHotKey(
             new MyGlobalShortCut(QStringLiteral("Ctrl+Q"), &mainWindow));
         QObject::connect(raiseHotKey.get(), &MyGlobalShortCut::activated, &mainWindow, &Widget::slotRaiseWindow);
-        // A stop from the system (kill, a service manager, Ctrl+C) closes the
+        // A stop from the system (kill, a service manager, Ctrl+C, a closed terminal) closes the
         // main window as its close button does: "CloseType" "normal", the log kept.
         StopSignals stopSignals;
         QObject::connect(&stopSignals, &StopSignals::stopRequested, &mainWindow, [&mainWindow](int number) {
