@@ -63,7 +63,7 @@ struct LogQueue
     quint64 droppedInEpisode = 0;
     bool stopping = false;
     int limit = PlayLog::kQueueLimit;
-    int retryFailedMs = PlayLog::kRetryFailedMs;
+    QAtomicInt retryFailedMs = PlayLog::kRetryFailedMs; // read by the writer without the lock
     std::shared_ptr<QAtomicInt> writerState;
 };
 
@@ -198,7 +198,7 @@ LogWriter::Step LogWriter::write(const QString &path, const QList<QStringList> &
         break;
     }
     reportOnce(path + QStringLiteral("#failed"), translated("the play log cannot be written: %1").arg(store->reason()));
-    m_retryAt.insert(path, now + queue().retryFailedMs);
+    m_retryAt.insert(path, now + queue().retryFailedMs.loadRelaxed());
     return keepInFallback(path, rows);
 }
 
@@ -478,9 +478,7 @@ void shutdown()
 
 void setRetryDelay(int ms)
 {
-    LogQueue &q = queue();
-    QMutexLocker lock(&q.mutex);
-    q.retryFailedMs = ms;
+    queue().retryFailedMs.storeRelaxed(ms);
 }
 
 void setQueueLimit(int rows)
