@@ -13,6 +13,7 @@
 #include "playback/PlayLog.h"
 #include "resources/QvResources.h"
 #include "shell/MyGlobalShortCut.h"
+#include "shell/NetworkWarmUp.h"
 #include "shell/Settings.h"
 #include "shell/Widget.h"
 
@@ -114,6 +115,8 @@ int run(int argc, char *argv[], const QString &lockFolder)
     // The video library reads numbers in the C locale only.
     std::setlocale(LC_NUMERIC, "C");
     initQvResources();
+    // Beside everything up to the main window's first weather request.
+    const NetworkWarmUp networkWarmUp;
 
     AppContext::initAppDirPath();
     // One log per screen, beside its settings, whatever folder the program was started in.
