@@ -47,8 +47,7 @@ bool moveFile(const QString &from, const QString &to, bool *kept, QString *error
     QFile::remove(partial);
     QFile source(from);
     if (!source.copy(partial) || !QFile::rename(partial, to)) {
-        *error = QCoreApplication::translate("PlayLog", "cannot move %1 to %2: %3")
-                     .arg(from, to, source.errorString());
+        *error = QCoreApplication::translate("PlayLog", "cannot move %1 to %2: %3").arg(from, to, source.errorString());
         QFile::remove(partial);
         return false;
     }
