@@ -63,6 +63,8 @@ constexpr qint64 kStallBudgetMs = 250;
 // The web engine's one-time start runs on the GUI thread (about 200 ms here,
 // more on a loaded machine); a page's dialogs would show as windows instead.
 constexpr qint64 kWebEngineStartStallBudgetMs = 1000;
+// So does the video module's first load with libmpv (about 200 ms here).
+constexpr qint64 kVideoModuleStartStallBudgetMs = 1000;
 constexpr double kCoresBudget = 0.25;   // in steady play (music that spun kept a core busy)
 constexpr int kOutputLinesBudget = 400; // on stderr in a row (music that spun: some 600 a second)
 
@@ -877,9 +879,10 @@ private slots:
         add("web page: alert, confirm, prompt, window.open", Kind::WebPage, "dialogs", 400);
         // A media player that plays nothing.
         add("music: a picture, a text, an empty file", Kind::Music, "not audio", 40);
-        // Paths a decoder would read for ever (before: 71 % to 89 % of a core for /dev/zero).
+        // Paths a decoder would read for ever (before: 71 % to 89 % of a core for /dev/zero); with
+        // a libmpv build, the first player loads the video module and libmpv (some 50 MB).
         for (const char *kind : {"video", "stream"})
-            add(QStringLiteral("%1: /dev/zero").arg(QLatin1String(kind)), Kind::Video, kind, 40);
+            add(QStringLiteral("%1: /dev/zero").arg(QLatin1String(kind)), Kind::Video, kind, 100);
         // A forecast is a few KB: a reply past 1 MB is aborted (before: +1.1 GB for a body of 1 GiB).
         for (const char *weather : {"endless reply", "1 GiB declared", "never answers"})
             add(QStringLiteral("weather: %1").arg(QLatin1String(weather)), Kind::Weather, weather, 40);
@@ -940,7 +943,9 @@ private slots:
 
         watch.finish();
         qInfo("%s", qPrintable(watch.report()));
-        const qint64 stallBudgetMs = Kind(kind) == Kind::WebPage ? kWebEngineStartStallBudgetMs : kStallBudgetMs;
+        const qint64 stallBudgetMs = Kind(kind) == Kind::WebPage ? kWebEngineStartStallBudgetMs
+                                     : Kind(kind) == Kind::Video ? kVideoModuleStartStallBudgetMs
+                                                                 : kStallBudgetMs;
         const QStringList over = watch.overBudget(memoryBudgetMb, stallBudgetMs);
         QVERIFY2(over.isEmpty(), qPrintable(over.join(QStringLiteral("; "))));
         for (const auto &item : row->expected)
