@@ -40,6 +40,7 @@
 #include "support/PictureItems.h"
 #include "support/PlayFixture.h"
 #include "support/PlayLogRows.h"
+#include "support/RendererPeak.h"
 #include "support/RowShard.h"
 #include "support/Probes.h"
 #include "support/TextInk.h"
@@ -601,6 +602,58 @@ private:
     LocalHttpServer m_server;
 };
 
+// A page that takes memory without end, outside the script heap too (array
+// buffers), a few MB at a time.
+const QByteArray kSwellingPage = R"(<html><body><p>Swell</p><script>
+var kept = [];
+setInterval(function() {
+    var buffer = new ArrayBuffer(8 * 1024 * 1024);
+    new Uint8Array(buffer).fill(7);
+    kept.push(buffer);
+}, 50);
+</script></body></html>)";
+
+// The swelling page for 20 s, then a text, then the page again: its renderer
+// is ended under the bound (seen from outside it), the page's row is
+// "failed", and its next showing loads it again.
+class SwellingPageRow : public HostileRow
+{
+public:
+    SwellingPageRow()
+    {
+        expected = {{QStringLiteral("URL"), {QStringLiteral("failed"), QStringLiteral("failed")}},
+                    {QStringLiteral("Simple Text"), {QStringLiteral("success")}}};
+        rowsWithinMs = 60000;
+    }
+
+    void prepare(PlayFixture &, ProgramObject *, CommonWinObject *window) override
+    {
+        m_server.answers["/swell.html"] = {200, "text/html", kSwellingPage};
+        window->width = 320;
+        window->height = 200;
+        window->media.first()->text.stayTime = 3; // the second of steady play falls in its second showing
+        QVLedMediaObject *web = appendItem(window, MediaKind::Url);
+        web->id = 2;
+        web->url.address = m_server.url("/swell.html");
+        web->url.playTime = QTime(0, 0, 20);
+        window->media.move(1, 0);
+    }
+
+    void settled(PlayFixture &, CommonPlayWindow *) override { m_peak.stop(); } // both showings are over
+
+    void stopped(PlayFixture &) override
+    {
+        QCOMPARE(m_server.requests.count(QUrl("/swell.html")), 2); // loaded again at its next showing
+        QVERIFY2(m_peak.renderers() >= 1, "no renderer was seen");
+        QVERIFY2(m_peak.peakMb() < 512, qPrintable(QString("a renderer peaked at %1 MB").arg(m_peak.peakMb())));
+        qInfo("the renderer peaked at %lld MB", m_peak.peakMb());
+    }
+
+private:
+    LocalHttpServer m_server;
+    RendererPeak m_peak;
+};
+
 // ---- background music ---------------------------------------------------------
 
 // A program whose music is a picture, a text and an empty file, playing a
@@ -813,6 +866,8 @@ private:
                     OfficeRow::Documents{{"shown/same.docx", "success"}, {"failing/same.docx", "failed"}}, 3);
             return std::make_unique<OfficeRow>(OfficeRow::Documents{{content, "success"}}, 3);
         case Kind::WebPage:
+            if (content == "swelling")
+                return std::make_unique<SwellingPageRow>();
             return std::make_unique<DemandingPageRow>();
         case Kind::Music:
             return std::make_unique<MusicRow>(*m_log);
@@ -877,6 +932,8 @@ private slots:
             add(QStringLiteral("Office: %1").arg(QLatin1String(office)), Kind::Office, office, 150);
         // The web engine's first page, with its own processes.
         add("web page: alert, confirm, prompt, window.open", Kind::WebPage, "dialogs", 400);
+        // A renderer ended under its bound of 512 MB, and one started for the next showing.
+        add("web page: memory without end", Kind::WebPage, "swelling", 600);
         // A media player that plays nothing.
         add("music: a picture, a text, an empty file", Kind::Music, "not audio", 40);
         // Paths a decoder would read for ever (before: 71 % to 89 % of a core for /dev/zero); with
