@@ -1016,17 +1016,11 @@ private slots:
     // to 6.8 s later, and memory peaked 416 MB higher). Its text is decoded
     // as start-up opens the schedule, some 10 ms a MB on a busy machine: 32 MB
     // keep the row short and its time clear of the bound.
-    void aLongTextFileHoldsNeitherTheStartNorTheMemory_data()
-    {
-        QTest::addColumn<int>("megabytes");
-        RowShard shard;
-        if (shard.takesNext())
-            QTest::newRow("text file of 32 MB") << 32;
-    }
-
     void aLongTextFileHoldsNeitherTheStartNorTheMemory()
     {
-        QFETCH(int, megabytes);
+        if (!RowShard().isLast())
+            QSKIP("the last copy of the test runs this one");
+        const int megabytes = 32;
         const qint64 textBytes = qint64(megabytes) * 1024 * 1024;
         TestEnvironment files; // the schedules outlive each start's own folder
         const QString shortText = writeTextSchedule(files.path("short.qvsc"), QStringLiteral("Hall"));
