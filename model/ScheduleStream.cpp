@@ -225,7 +225,8 @@ QString ScheduleStreamReader::readLongString(qint64 size, const char *field)
     // As QString::fromUtf8 reads it, into one string made large enough at
     // once; plain ASCII, most of a long text, is widened straight into it.
     // A byte-order mark is dropped at the start only, wherever the decoder starts.
-    QTextDecoder decoder(QTextCodec::codecForName("UTF-8"), QTextCodec::IgnoreHeader);
+    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
     QString text;
     text.reserve(int(size));
     qint64 left = size;
@@ -240,15 +241,15 @@ QString ScheduleStreamReader::readLongString(qint64 size, const char *field)
         if (!take(part, field))
             return QString();
         const char *bytes = current();
-        if (!decoder.needsMoreData() && isAscii(bytes, part))
+        if (state.remainingChars == 0 && isAscii(bytes, part))
             text.append(QLatin1String(bytes, part));
         else
-            text += decoder.toUnicode(bytes, part);
+            text += utf8->toUnicode(bytes, part, &state);
         m_offset += part;
         left -= part;
     }
-    if (decoder.needsMoreData())
-        text += QChar::ReplacementCharacter; // a character cut off at the end
+    // A character cut off at the end: a replacement for each of its bytes.
+    text += QString(state.remainingChars, QChar::ReplacementCharacter);
     text.squeeze(); // fewer characters than bytes: shrunk in place
     return text;
 }
