@@ -117,9 +117,11 @@ bool isAscii(const char *bytes, int size)
 }
 } // namespace
 
-ScheduleStreamReader::ScheduleStreamReader(const QByteArray &data) : m_data(data), m_size(data.size()) {}
+ScheduleStreamReader::ScheduleStreamReader(const QByteArray &data) : m_data(data), m_size(data.size())
+{ }
 
-ScheduleStreamReader::ScheduleStreamReader(QIODevice *device, qint64 size) : m_device(device), m_size(size) {}
+ScheduleStreamReader::ScheduleStreamReader(QIODevice *device, qint64 size) : m_device(device), m_size(size)
+{ }
 
 void ScheduleStreamReader::fail(const char *field, const QString &reason)
 {

@@ -7,8 +7,8 @@
 #include <QByteArray>
 #include <QColor>
 #include <QDataStream>
-#include <QIODevice>
 #include <QDate>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -80,7 +80,7 @@ private:
     // A long text decoded a window at a time.
     QString readLongString(qint64 size, const char *field);
 
-    QByteArray m_data;      // the whole stream, or a window of it read from m_device
+    QByteArray m_data; // the whole stream, or a window of it read from m_device
     QIODevice *m_device = nullptr;
     qint64 m_size = 0;      // of the whole stream
     qint64 m_dataStart = 0; // the offset of m_data's first byte

@@ -68,8 +68,8 @@ void Widget::replyFinished(QNetworkReply *reply)
     reply->deleteLater();
     if (WeatherRequest::wasTooLarge(reply)) {
         // Counted as a failed request: nothing of it is read.
-        m_weatherService->noteReply(reply->error(),
-                                    QStringLiteral("its reply is larger than %1 bytes").arg(WeatherRequest::kMostReplyBytes));
+        m_weatherService->noteReply(
+            reply->error(), QStringLiteral("its reply is larger than %1 bytes").arg(WeatherRequest::kMostReplyBytes));
         return;
     }
     const QByteArray body = reply->readAll(); // at most the cap

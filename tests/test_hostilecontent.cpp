@@ -27,8 +27,8 @@
 #include "shell/WeatherRequest.h"
 #include "shell/WeatherService.h"
 #include "support/CapturedOutput.h"
-#include "support/FloodingHttpServer.h"
 #include "support/FakeSoffice.h"
+#include "support/FloodingHttpServer.h"
 #include "support/GeneratedSchedules.h"
 #include "support/HostilePictures.h"
 #include "support/HostileProbes.h"
@@ -40,9 +40,9 @@
 #include "support/PictureItems.h"
 #include "support/PlayFixture.h"
 #include "support/PlayLogRows.h"
+#include "support/Probes.h"
 #include "support/RendererPeak.h"
 #include "support/RowShard.h"
-#include "support/Probes.h"
 #include "support/TextInk.h"
 
 #include <QApplication>
@@ -252,7 +252,8 @@ class PictureRow : public HostileRow
 {
 public:
     PictureRow(Target target, const QString &file, const MessageLog &log)
-        : m_target(target), m_file(file), m_shows(file.contains(QLatin1String(" x ")) && !file.startsWith(QLatin1String("costly"))), m_log(log)
+        : m_target(target), m_file(file),
+          m_shows(file.contains(QLatin1String(" x ")) && !file.startsWith(QLatin1String("costly"))), m_log(log)
     {
         // Decoding 30000 x 30000 pixels row by row takes a worker some seconds, more on a busy machine.
         rowsWithinMs = 180000;
@@ -698,7 +699,6 @@ private:
     CpuProbe m_cpu;
 };
 
-
 // ---- a video or stream file that is a device --------------------------------------
 
 // A video item, or a stream item, naming /dev/zero, then a text: the path is
@@ -735,7 +735,8 @@ public:
 
     void stopped(PlayFixture &) override
     {
-        const QString told = m_kind == MediaKind::Video ? "cannot play video /dev/zero" : "cannot play stream /dev/zero";
+        const QString told
+            = m_kind == MediaKind::Video ? "cannot play video /dev/zero" : "cannot play stream /dev/zero";
         QCOMPARE(m_log.count(QtWarningMsg, "qv.video", told), 1);
     }
 
@@ -801,7 +802,6 @@ private:
     bool m_tooLarge = false;
     int m_ended = 0;
 };
-
 
 // ---- a long text file ------------------------------------------------------------
 
@@ -875,7 +875,7 @@ private:
             return std::make_unique<DevicePathRow>(content == "stream" ? MediaKind::Streaming : MediaKind::Video,
                                                    *m_log);
         case Kind::Weather:
-            return std::make_unique<WeatherRow>(content == "never answers" ? FloodingHttpServer::Mode::Silent
+            return std::make_unique<WeatherRow>(content == "never answers"    ? FloodingHttpServer::Mode::Silent
                                                 : content == "1 GiB declared" ? FloodingHttpServer::Mode::DeclaredGiB
                                                                               : FloodingHttpServer::Mode::Endless);
         }
@@ -1010,7 +1010,6 @@ private slots:
                      item.second);
     }
 
-
     // A long text file as an item: the window starts as quickly as without
     // it, and the text is held once (before, for 100 MB: the window came 3.3
     // to 6.8 s later, and memory peaked 416 MB higher). Its text is decoded
@@ -1066,8 +1065,8 @@ private:
         const quint64 rowsBefore = PlayLog::queuedRows();
         tree->slotStartPlay(tree->displayName);
         // The short text ends after its second; the long one turns its pages, one a second.
-        CommonPlayWindow *area = f.w->displayWindows.value(0) ? f.w->displayWindows.value(0)->playWindows.value(0)
-                                                             : nullptr;
+        CommonPlayWindow *area
+            = f.w->displayWindows.value(0) ? f.w->displayWindows.value(0)->playWindows.value(0) : nullptr;
         const auto shown = [&] {
             TextContentPlayer *player = area ? PictureItems::textPlayer(area) : nullptr;
             return PlayLog::queuedRows() > rowsBefore || (player && player->widget()->drawnPage >= 2);

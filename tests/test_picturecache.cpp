@@ -103,16 +103,24 @@ private slots:
     {
         QTest::addColumn<QString>("content");
         QTest::addColumn<QString>("refusal"); // empty: it draws
-        QTest::newRow("a canvas of 50000 x 50000") << "simple" << "";
-        QTest::newRow("packed, a canvas of 50000 x 50000") << "packed" << "";
-        QTest::newRow("a small embedded picture") << "embedded 64 x 64" << "";
-        QTest::newRow("10^10 rectangles by <use>") << "<use> repeats" << "with what <use> repeats";
-        QTest::newRow("a <use> of what holds it") << "use loop" << "repeats itself";
-        QTest::newRow("60,000 elements") << "60,000 elements" << "more than 50000 elements";
-        QTest::newRow("nested 100 deep") << "nested" << "nested more than 64 deep";
+        QTest::newRow("a canvas of 50000 x 50000") << "simple"
+                                                   << "";
+        QTest::newRow("packed, a canvas of 50000 x 50000") << "packed"
+                                                           << "";
+        QTest::newRow("a small embedded picture") << "embedded 64 x 64"
+                                                  << "";
+        QTest::newRow("10^10 rectangles by <use>") << "<use> repeats"
+                                                   << "with what <use> repeats";
+        QTest::newRow("a <use> of what holds it") << "use loop"
+                                                  << "repeats itself";
+        QTest::newRow("60,000 elements") << "60,000 elements"
+                                         << "more than 50000 elements";
+        QTest::newRow("nested 100 deep") << "nested"
+                                         << "nested more than 64 deep";
         QTest::newRow("an embedded 16000 x 16000 picture") << "an embedded 16000 x 16000 picture"
                                                            << "embedded pictures of more than";
-        QTest::newRow("a picture named outside it") << "outside" << "not an embedded picture";
+        QTest::newRow("a picture named outside it") << "outside"
+                                                    << "not an embedded picture";
     }
 
     void anSvgIsJudgedByWhatItDraws()

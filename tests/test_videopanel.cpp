@@ -12,13 +12,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QTimeEdit>
-#include <QFile>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(QVLedMediaObject *)

@@ -52,8 +52,8 @@ void RendererMemoryWatch::look()
         if (resident <= kEndRendererBytes || m_ended.contains(pid))
             continue;
         m_ended.insert(pid);
-        qCWarning(lcPlayback).noquote() << "a web page's renderer took" << resident / (1024 * 1024) << "MB:"
-                                        << page->url().toString() << "is ended";
+        qCWarning(lcPlayback).noquote() << "a web page's renderer took" << resident / (1024 * 1024)
+                                        << "MB:" << page->url().toString() << "is ended";
         ProcessControl::endProcess(pid);
     }
 }
