@@ -2,6 +2,8 @@
 
 #include "base/PictureFile.h"
 
+#include "base/SvgCost.h"
+
 #include <QFile>
 #include <QImageReader>
 
@@ -117,6 +119,19 @@ Decoded read(const QString &path, const QSize &cover, const std::atomic_bool *ca
     const QByteArray head = file.peek(kHeadBytes);
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
+    // Drawn at the size asked for: its content, not its canvas, is what it costs.
+    const bool svg = reader.format() == "svg" || reader.format() == "svgz";
+    if (svg) {
+        const QByteArray document = SvgCost::unpacked(file.peek(SvgCost::kMaxBytes + 1), &result.error);
+        if (document.isEmpty() && result.error.isEmpty())
+            result.error = QStringLiteral("an empty SVG");
+        if (result.error.isEmpty())
+            result.error = SvgCost::overBudget(document);
+        if (!result.error.isEmpty()) {
+            result.error = QStringLiteral("an SVG too costly to draw: %1").arg(result.error);
+            return result;
+        }
+    }
     const QSize source = reader.size();
     if (source.isEmpty()) {
         result.error = QStringLiteral("not a picture that can be read (%1)").arg(reader.errorString());
@@ -124,7 +139,7 @@ Decoded read(const QString &path, const QSize &cover, const std::atomic_bool *ca
     }
     result.sourceSize = source;
     const qint64 pixels = qint64(source.width()) * source.height();
-    if (pixels > kMaxSourcePixels) {
+    if (!svg && pixels > kMaxSourcePixels) {
         result.error = QStringLiteral("%1 are more than a picture may have").arg(sizeText(source));
         return result;
     }

@@ -60,7 +60,13 @@ void ProjectTree::addMediaFileSlot()
             item->image.path = path;
             break;
         case MediaKindId::Txt:
-            item->text.text = MediaFileImport::readTextFile(path);
+            item->text.text = MediaFileImport::readTextFileAside(path);
+            // The program went on while the file was read; the window must still be the one chosen.
+            if (getCurCommonWin() != window) {
+                curMediaObject = nullptr;
+                delete item;
+                return;
+            }
             break;
         case MediaKindId::Office: {
             item->image.path = path;

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
 
 #include <cerrno>
 
@@ -107,6 +109,21 @@ bool open(QFile &file, QString *reason, Identity *identity)
         *identity = identityOf(QFileInfo(file.fileName()));
     return true;
 #endif
+}
+
+bool isAddress(const QString &path)
+{
+    // Two letters at least: "C:/clip.mp4" is a Windows path, not a scheme.
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+://"));
+    return scheme.match(path).hasMatch() && !path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive);
+}
+
+bool playable(const QString &path, QString *reason)
+{
+    if (isAddress(path))
+        return true;
+    const bool fileUrl = path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive);
+    return identify(fileUrl ? QUrl(path).toLocalFile() : path, nullptr, reason);
 }
 
 } // namespace RegularFile

@@ -37,4 +37,13 @@ bool identify(const QString &path, Identity *identity, QString *reason);
 // closed and `reason` says why.
 bool open(QFile &file, QString *reason, Identity *identity = nullptr);
 
+// True when `path` is an address a player opens itself ("rtsp://...",
+// "http://..."): it names no file here and stays as given. A file:// URL
+// names a file. Looks only at the text.
+bool isAddress(const QString &path);
+
+// Whether a media player may be handed `path`: an address, or a regular file
+// (a file:// URL's file included). Otherwise false and why. Opens nothing.
+bool playable(const QString &path, QString *reason);
+
 } // namespace RegularFile

@@ -79,23 +79,11 @@ std::unique_ptr<OwnedSchedule> load(const QString &path, QString *error)
         setError(error, tr("%1 is not a schedule: the file is too large").arg(path));
         return nullptr;
     }
-    // Never more than the cap, even from a file that grows while it is read.
-    QByteArray bytes;
-    char chunk[64 * 1024];
-    qint64 got = 0;
-    while ((got = file.read(chunk, sizeof chunk)) > 0) {
-        if (bytes.size() + got > kMaxFileBytes) {
-            setError(error, tr("%1 is not a schedule: the file is too large").arg(path));
-            return nullptr;
-        }
-        bytes.append(chunk, int(got));
-    }
-    if (got < 0 || file.error() != QFileDevice::NoError) {
-        setError(error, tr("cannot read %1: %2").arg(path, file.errorString()));
-        return nullptr;
-    }
+    // Read as it is decoded, the size it had when opened: a long text is
+    // not held as the file's bytes beside the record's text, and a file that
+    // grows meanwhile is read no further than the cap.
     ScheduleReader reader;
-    std::unique_ptr<OwnedSchedule> schedule = reader.decode(bytes);
+    std::unique_ptr<OwnedSchedule> schedule = reader.decode(&file, file.size());
     if (!schedule)
         setError(error, tr("%1 is damaged or not a schedule: %2").arg(path, reader.errorString()));
     return schedule;

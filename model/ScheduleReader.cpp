@@ -25,6 +25,17 @@ constexpr int kMinStringBytes = 4;
 std::unique_ptr<OwnedSchedule> ScheduleReader::decode(const QByteArray &bytes)
 {
     ScheduleStreamReader in(bytes);
+    return decode(in);
+}
+
+std::unique_ptr<OwnedSchedule> ScheduleReader::decode(QIODevice *device, qint64 size)
+{
+    ScheduleStreamReader in(device, size);
+    return decode(in);
+}
+
+std::unique_ptr<OwnedSchedule> ScheduleReader::decode(ScheduleStreamReader &in)
+{
     m_in = &in;
     m_error.clear();
 

@@ -18,12 +18,15 @@ class TimingObject;
 class ProgramObject;
 class CommonWinObject;
 class ScheduleStreamReader;
+class QIODevice;
 
 class ScheduleReader
 {
 public:
     // The whole schedule, or null with errorString() set.
     std::unique_ptr<OwnedSchedule> decode(const QByteArray &bytes);
+    // The same from the `size` bytes `device` holds, read as they are needed.
+    std::unique_ptr<OwnedSchedule> decode(QIODevice *device, qint64 size);
     QString errorString() const { return m_error; }
 
 private:
@@ -38,6 +41,8 @@ private:
     // Reads the fields every program kind stores before its play settings.
     ProgramObject *readProgramHead();
     void readCommonWindows(int count, QList<CommonWinObject *> &windows);
+
+    std::unique_ptr<OwnedSchedule> decode(ScheduleStreamReader &in);
 
     ScheduleStreamReader *m_in = nullptr;
     QString m_error;

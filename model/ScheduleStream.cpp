@@ -3,6 +3,7 @@
 #include "model/KindNames.h"
 
 #include <QCoreApplication>
+#include <QTextCodec>
 #include <QtEndian>
 
 namespace {
@@ -102,7 +103,25 @@ void ScheduleStreamWriter::writeWeekdays(const QStringList &days)
         writeInt(days.contains(day) ? 1 : 0);
 }
 
-ScheduleStreamReader::ScheduleStreamReader(const QByteArray &data) : m_data(data) {}
+namespace {
+// Read from a device at least this much at a time, and texts longer than
+// this are decoded a window at a time.
+constexpr qint64 kWindowBytes = 1024 * 1024;
+
+bool isAscii(const char *bytes, int size)
+{
+    unsigned char any = 0;
+    for (int i = 0; i < size; ++i)
+        any |= static_cast<unsigned char>(bytes[i]);
+    return any < 0x80;
+}
+} // namespace
+
+ScheduleStreamReader::ScheduleStreamReader(const QByteArray &data) : m_data(data), m_size(data.size())
+{ }
+
+ScheduleStreamReader::ScheduleStreamReader(QIODevice *device, qint64 size) : m_device(device), m_size(size)
+{ }
 
 void ScheduleStreamReader::fail(const char *field, const QString &reason)
 {
@@ -122,6 +141,21 @@ bool ScheduleStreamReader::take(qint64 bytes, const char *field)
         fail(field, QCoreApplication::translate("ScheduleReader", "the file ends too early"));
         return false;
     }
+    const qint64 held = m_dataStart + m_data.size() - m_offset;
+    if (!m_device || held >= bytes)
+        return true;
+    // What was read is let go; the window keeps what is not read yet, and as much again as is asked for.
+    m_data = m_data.mid(int(m_offset - m_dataStart));
+    m_dataStart = m_offset;
+    const qint64 wanted = qMin(qMax(bytes - held, kWindowBytes), remaining() - held);
+    const int before = m_data.size();
+    m_data.resize(int(before + wanted));
+    const qint64 got = m_device->read(m_data.data() + before, wanted);
+    m_data.resize(int(before + qMax<qint64>(0, got)));
+    if (got != wanted) {
+        fail(field, QCoreApplication::translate("ScheduleReader", "the file ends too early"));
+        return false;
+    }
     return true;
 }
 
@@ -129,7 +163,7 @@ int ScheduleStreamReader::readInt(const char *field)
 {
     if (!take(4, field))
         return 0;
-    const auto value = qFromBigEndian<qint32>(m_data.constData() + m_offset);
+    const auto value = qFromBigEndian<qint32>(current());
     m_offset += 4;
     return value;
 }
@@ -138,38 +172,87 @@ bool ScheduleStreamReader::readBool(const char *field)
 {
     if (!take(1, field))
         return false;
-    return m_data.at(int(m_offset++)) != 0;
+    const bool value = *current() != 0;
+    ++m_offset;
+    return value;
 }
 
-QByteArray ScheduleStreamReader::readBytes(const char *field)
+qint64 ScheduleStreamReader::readSize(const char *field)
 {
     if (!take(4, field))
-        return QByteArray();
-    const auto size = qFromBigEndian<quint32>(m_data.constData() + m_offset);
+        return -1;
+    const auto size = qFromBigEndian<quint32>(current());
     if (size == kNullByteArray) {
         m_offset += 4;
-        return QByteArray();
+        return -1;
     }
     if (qint64(size) > remaining() - 4) {
         fail(field, QCoreApplication::translate("ScheduleReader",
                                                 "a text of %1 bytes does not fit in the rest of the file")
                         .arg(size));
-        return QByteArray();
+        return -1;
     }
     m_offset += 4;
-    QByteArray bytes(m_data.constData() + m_offset, int(size));
+    return size;
+}
+
+QByteArray ScheduleStreamReader::readBytes(const char *field)
+{
+    const qint64 size = readSize(field);
+    if (size < 0 || !take(size, field))
+        return QByteArray();
+    QByteArray bytes(current(), int(size));
     m_offset += size;
     return bytes;
 }
 
 QString ScheduleStreamReader::readString(const char *field)
 {
-    const QByteArray bytes = readBytes(field);
-    if (bytes.isNull())
+    const qint64 size = readSize(field);
+    if (size < 0)
         return QString();
-    QString text = QString::fromUtf8(bytes);
+    if (size > kWindowBytes)
+        return readLongString(size, field);
+    if (!take(size, field))
+        return QString();
+    QString text = QString::fromUtf8(current(), int(size));
+    m_offset += size;
     if (text.isNull())
         text = QLatin1String(""); // an empty, but not null, text
+    return text;
+}
+
+QString ScheduleStreamReader::readLongString(qint64 size, const char *field)
+{
+    // As QString::fromUtf8 reads it, into one string made large enough at
+    // once; plain ASCII, most of a long text, is widened straight into it.
+    // A byte-order mark is dropped at the start only, wherever the decoder starts.
+    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    QString text;
+    text.reserve(int(size));
+    qint64 left = size;
+    if (!take(3, field))
+        return QString();
+    if (QByteArray::fromRawData(current(), 3) == "\xEF\xBB\xBF") {
+        m_offset += 3;
+        left -= 3;
+    }
+    while (left > 0) {
+        const int part = int(qMin(left, kWindowBytes));
+        if (!take(part, field))
+            return QString();
+        const char *bytes = current();
+        if (state.remainingChars == 0 && isAscii(bytes, part))
+            text.append(QLatin1String(bytes, part));
+        else
+            text += utf8->toUnicode(bytes, part, &state);
+        m_offset += part;
+        left -= part;
+    }
+    // A character cut off at the end: a replacement for each of its bytes.
+    text += QString(state.remainingChars, QChar::ReplacementCharacter);
+    text.squeeze(); // fewer characters than bytes: shrunk in place
     return text;
 }
 

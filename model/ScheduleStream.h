@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QDataStream>
 #include <QDate>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -45,6 +46,9 @@ class ScheduleStreamReader
 {
 public:
     explicit ScheduleStreamReader(const QByteArray &data);
+    // Reads `size` bytes from `device` as they are needed, holding a small
+    // window of them: a file with a long text is not held whole beside it.
+    ScheduleStreamReader(QIODevice *device, qint64 size);
 
     int readInt(const char *field);
     bool readBool(const char *field);
@@ -63,14 +67,23 @@ public:
     bool failed() const { return !m_error.isEmpty(); }
     QString errorString() const { return m_error; }
     qint64 offset() const { return m_offset; }
-    qint64 remaining() const { return m_data.size() - m_offset; }
+    qint64 remaining() const { return m_size - m_offset; }
     void fail(const char *field, const QString &reason);
 
 private:
+    // Makes the next `bytes` bytes readable at current(), or fails.
     bool take(qint64 bytes, const char *field);
+    const char *current() const { return m_data.constData() + (m_offset - m_dataStart); }
     bool fits(int count, int minElementBytes) const;
+    // The size of a byte array, its bytes not yet taken; -1 for a null one or a failure.
+    qint64 readSize(const char *field);
+    // A long text decoded a window at a time.
+    QString readLongString(qint64 size, const char *field);
 
-    QByteArray m_data;
+    QByteArray m_data; // the whole stream, or a window of it read from m_device
+    QIODevice *m_device = nullptr;
+    qint64 m_size = 0;      // of the whole stream
+    qint64 m_dataStart = 0; // the offset of m_data's first byte
     qint64 m_offset = 0;
     QString m_error;
 };

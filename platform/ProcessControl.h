@@ -24,4 +24,10 @@ int endProcessesNamed(const QString &imageName);
 // (effective user 0 on Unix). False on Windows, where elevation does not
 // change how the programs we start behave.
 bool runsAsSuperUser();
+
+// The resident memory of the process `pid` in bytes; -1 when it cannot be read.
+qint64 residentBytes(qint64 pid);
+
+// Force-ends the process `pid`, never our own. True when it was signalled.
+bool endProcess(qint64 pid);
 } // namespace ProcessControl

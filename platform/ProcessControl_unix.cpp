@@ -81,4 +81,18 @@ bool runsAsSuperUser()
 {
     return ::geteuid() == 0;
 }
+
+qint64 residentBytes(qint64 pid)
+{
+    // "size resident shared ..." in pages.
+    const QList<QByteArray> fields = readProcFile(QStringLiteral("/proc/%1/statm").arg(pid)).split(' ');
+    bool read = false;
+    const qint64 pages = fields.value(1).toLongLong(&read);
+    return read ? pages * ::sysconf(_SC_PAGESIZE) : -1;
+}
+
+bool endProcess(qint64 pid)
+{
+    return pid > 0 && pid != ::getpid() && ::kill(pid_t(pid), SIGKILL) == 0;
+}
 } // namespace ProcessControl

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 #include <shellapi.h>
+#include <psapi.h>
 
 namespace ProcessControl {
 QString executableName(const QString &baseName)
@@ -29,5 +30,28 @@ int endProcessesNamed(const QString &imageName)
 bool runsAsSuperUser()
 {
     return false;
+}
+
+qint64 residentBytes(qint64 pid)
+{
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
+    if (!process)
+        return -1;
+    PROCESS_MEMORY_COUNTERS counters{};
+    const bool read = GetProcessMemoryInfo(process, &counters, sizeof(counters));
+    CloseHandle(process);
+    return read ? qint64(counters.WorkingSetSize) : -1;
+}
+
+bool endProcess(qint64 pid)
+{
+    if (pid <= 0 || DWORD(pid) == GetCurrentProcessId())
+        return false;
+    HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, DWORD(pid));
+    if (!process)
+        return false;
+    const bool ended = TerminateProcess(process, 1);
+    CloseHandle(process);
+    return ended;
 }
 } // namespace ProcessControl

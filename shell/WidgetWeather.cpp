@@ -8,6 +8,7 @@
 #include "panels/WeatherPanel.h"
 #include "playback/CommonPlayWindow.h"
 #include "playback/MainPlayBKLabel.h"
+#include "shell/WeatherRequest.h"
 #include "shell/WeatherService.h"
 #include "shell/Widget.h"
 
@@ -34,7 +35,7 @@ void Widget::slotweatherCityChange(int index)
     const QString city = panel ? panel->cityName(index) : firstProvinceCity(index);
     if (city.isEmpty())
         return;
-    networkManager->get(QNetworkRequest(WeatherService::requestUrl(city)));
+    WeatherRequest::send(*networkManager, WeatherService::requestUrl(city));
 }
 
 void Widget::requestWeatherFromPanel(int cityIndex)
@@ -64,9 +65,15 @@ void Widget::replyFinished(QNetworkReply *reply)
 {
     if (!reply)
         return;
-    const QByteArray body = reply->readAll();
-    m_weatherService->noteReply(reply->error(), reply->errorString());
     reply->deleteLater();
+    if (WeatherRequest::wasTooLarge(reply)) {
+        // Counted as a failed request: nothing of it is read.
+        m_weatherService->noteReply(
+            reply->error(), QStringLiteral("its reply is larger than %1 bytes").arg(WeatherRequest::kMostReplyBytes));
+        return;
+    }
+    const QByteArray body = reply->readAll(); // at most the cap
+    m_weatherService->noteReply(reply->error(), reply->errorString());
     parseWeatherJsonData(body);
 }
 

@@ -24,8 +24,11 @@
 #include "platform/OfficeConverter.h"
 #include "playback/textWidget.h"
 #include "shell/Prodoc.h"
+#include "shell/WeatherRequest.h"
+#include "shell/WeatherService.h"
 #include "support/CapturedOutput.h"
 #include "support/FakeSoffice.h"
+#include "support/FloodingHttpServer.h"
 #include "support/GeneratedSchedules.h"
 #include "support/HostilePictures.h"
 #include "support/HostileProbes.h"
@@ -37,8 +40,9 @@
 #include "support/PictureItems.h"
 #include "support/PlayFixture.h"
 #include "support/PlayLogRows.h"
-#include "support/RowShard.h"
 #include "support/Probes.h"
+#include "support/RendererPeak.h"
+#include "support/RowShard.h"
 #include "support/TextInk.h"
 
 #include <QApplication>
@@ -46,6 +50,8 @@
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QMediaPlaylist>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QtTest>
 
 using namespace HostileProbes;
@@ -58,10 +64,12 @@ constexpr qint64 kStallBudgetMs = 250;
 // The web engine's one-time start runs on the GUI thread (about 200 ms here,
 // more on a loaded machine); a page's dialogs would show as windows instead.
 constexpr qint64 kWebEngineStartStallBudgetMs = 1000;
+// So does the video module's first load with libmpv (about 200 ms here).
+constexpr qint64 kVideoModuleStartStallBudgetMs = 1000;
 constexpr double kCoresBudget = 0.25;   // in steady play (music that spun kept a core busy)
 constexpr int kOutputLinesBudget = 400; // on stderr in a row (music that spun: some 600 a second)
 
-enum class Kind { Picture, Text, Office, WebPage, Music };
+enum class Kind { Picture, Text, Office, WebPage, Music, Weather, Video };
 
 // What a row is watched for from the opening of its schedule to the end of
 // its play, and its figures.
@@ -211,6 +219,13 @@ const QSize kPictureArea(640, 360);
 QString makeHostilePicture(const QString &file, const QString &folder)
 {
     using namespace HostilePictures;
+    if (file.contains(QLatin1String("SVG"))) {
+        const QString svg = folder + QStringLiteral("/camera.svg");
+        const bool made = file.startsWith(QLatin1String("costly SVG: "))
+                              ? writeCostlySvg(svg, file.mid(int(qstrlen("costly SVG: "))))
+                              : writeSimpleSvg(svg, 50000, kHostileColour);
+        return made ? svg : QString();
+    }
     const QString path = folder + QStringLiteral("/camera.png");
     bool made = true;
     if (file == "16000 x 16000")
@@ -237,7 +252,8 @@ class PictureRow : public HostileRow
 {
 public:
     PictureRow(Target target, const QString &file, const MessageLog &log)
-        : m_target(target), m_file(file), m_shows(file.contains(QLatin1String(" x "))), m_log(log)
+        : m_target(target), m_file(file),
+          m_shows(file.contains(QLatin1String(" x ")) && !file.startsWith(QLatin1String("costly"))), m_log(log)
     {
         // Decoding 30000 x 30000 pixels row by row takes a worker some seconds, more on a busy machine.
         rowsWithinMs = 180000;
@@ -587,6 +603,58 @@ private:
     LocalHttpServer m_server;
 };
 
+// A page that takes memory without end, outside the script heap too (array
+// buffers), a few MB at a time.
+const QByteArray kSwellingPage = R"(<html><body><p>Swell</p><script>
+var kept = [];
+setInterval(function() {
+    var buffer = new ArrayBuffer(8 * 1024 * 1024);
+    new Uint8Array(buffer).fill(7);
+    kept.push(buffer);
+}, 50);
+</script></body></html>)";
+
+// The swelling page for 20 s, then a text, then the page again: its renderer
+// is ended under the bound (seen from outside it), the page's row is
+// "failed", and its next showing loads it again.
+class SwellingPageRow : public HostileRow
+{
+public:
+    SwellingPageRow()
+    {
+        expected = {{QStringLiteral("URL"), {QStringLiteral("failed"), QStringLiteral("failed")}},
+                    {QStringLiteral("Simple Text"), {QStringLiteral("success")}}};
+        rowsWithinMs = 60000;
+    }
+
+    void prepare(PlayFixture &, ProgramObject *, CommonWinObject *window) override
+    {
+        m_server.answers["/swell.html"] = {200, "text/html", kSwellingPage};
+        window->width = 320;
+        window->height = 200;
+        window->media.first()->text.stayTime = 3; // the second of steady play falls in its second showing
+        QVLedMediaObject *web = appendItem(window, MediaKind::Url);
+        web->id = 2;
+        web->url.address = m_server.url("/swell.html");
+        web->url.playTime = QTime(0, 0, 20);
+        window->media.move(1, 0);
+    }
+
+    void settled(PlayFixture &, CommonPlayWindow *) override { m_peak.stop(); } // both showings are over
+
+    void stopped(PlayFixture &) override
+    {
+        QCOMPARE(m_server.requests.count(QUrl("/swell.html")), 2); // loaded again at its next showing
+        QVERIFY2(m_peak.renderers() >= 1, "no renderer was seen");
+        QVERIFY2(m_peak.peakMb() < 512, qPrintable(QString("a renderer peaked at %1 MB").arg(m_peak.peakMb())));
+        qInfo("the renderer peaked at %lld MB", m_peak.peakMb());
+    }
+
+private:
+    LocalHttpServer m_server;
+    RendererPeak m_peak;
+};
+
 // ---- background music ---------------------------------------------------------
 
 // A program whose music is a picture, a text and an empty file, playing a
@@ -631,6 +699,135 @@ private:
     CpuProbe m_cpu;
 };
 
+// ---- a video or stream file that is a device --------------------------------------
+
+// A video item, or a stream item, naming /dev/zero, then a text: the path is
+// refused before any decoder reads it ("failed", told once), the text plays,
+// and play costs little CPU while the item holds the area. Also run with
+// each libmpv build, where a decoder reading the device kept a core busy.
+class DevicePathRow : public HostileRow
+{
+public:
+    DevicePathRow(const QString &kind, const MessageLog &log) : m_kind(kind), m_log(log)
+    {
+        const QString name = kind == MediaKind::Video ? QStringLiteral("zero") : QStringLiteral("Streaming Media");
+        expected = {{name, {QStringLiteral("failed")}}, {QStringLiteral("Simple Text"), {QStringLiteral("success")}}};
+    }
+
+    void prepare(PlayFixture &, ProgramObject *, CommonWinObject *window) override
+    {
+        window->media.first()->text.stayTime = 1;
+        QVLedMediaObject *item = appendItem(window, m_kind);
+        item->id = 2;
+        item->video.path = QStringLiteral("/dev/zero");
+        item->streaming.address = QStringLiteral("/dev/zero");
+        item->streaming.timeLength = QTime(0, 0, 2);
+        window->media.move(1, 0);
+    }
+
+    void playing(PlayFixture &, CommonPlayWindow *) override { m_cpu.start(); }
+
+    void settled(PlayFixture &, CommonPlayWindow *) override
+    {
+        QVERIFY2(m_cpu.cores() < kCoresBudget * kSanitizerCpuScale,
+                 qPrintable(QString("%1 cores busy while it played").arg(m_cpu.cores())));
+    }
+
+    void stopped(PlayFixture &) override
+    {
+        const QString told
+            = m_kind == MediaKind::Video ? "cannot play video /dev/zero" : "cannot play stream /dev/zero";
+        QCOMPARE(m_log.count(QtWarningMsg, "qv.video", told), 1);
+    }
+
+private:
+    QString m_kind;
+    const MessageLog &m_log;
+    CpuProbe m_cpu;
+};
+
+// ---- a weather service ------------------------------------------------------------
+
+// The weather service floods its reply, or takes the request and never
+// answers, while a text plays twice: the request ends (the flood aborted past
+// the cap, the silence at the transfer time-out, shortened here), memory and
+// the GUI thread stay within bounds, and the text goes on.
+class WeatherRow : public HostileRow
+{
+public:
+    explicit WeatherRow(FloodingHttpServer::Mode mode) : m_mode(mode), m_server(mode)
+    {
+        expected = {{QStringLiteral("Simple Text"), {QStringLiteral("success"), QStringLiteral("success")}}};
+    }
+    ~WeatherRow() override
+    {
+        qunsetenv(WeatherService::kHostVariable);
+        WeatherRequest::setTransferTimeoutForTests(0);
+    }
+
+    void prepare(PlayFixture &f, ProgramObject *, CommonWinObject *window) override
+    {
+        QVERIFY(writeFile(f.env.path("city.txt"), "101010100 北京\n"));
+        qputenv(WeatherService::kHostVariable, m_server.hostAndPort().toUtf8());
+        WeatherRequest::setTransferTimeoutForTests(1500);
+        window->media.first()->text.stayTime = 1;
+    }
+
+    void playing(PlayFixture &f, CommonPlayWindow *) override
+    {
+        QObject::connect(f.w->networkManager, &QNetworkAccessManager::finished, f.w.get(),
+                         [this](QNetworkReply *reply) {
+                             m_error = reply->error();
+                             m_tooLarge = WeatherRequest::wasTooLarge(reply);
+                             ++m_ended;
+                         });
+        f.w->requestStartupWeather();
+        QTRY_VERIFY_WITH_TIMEOUT(m_ended == 1, 20000);
+        QCOMPARE(m_server.requests(), 1);
+        QCOMPARE(m_error, QNetworkReply::OperationCanceledError);
+        QCOMPARE(m_tooLarge, m_mode != FloodingHttpServer::Mode::Silent);
+        if (m_mode == FloodingHttpServer::Mode::Endless) // it did flood, and was cut off early
+            QVERIFY2(m_server.bytesSent() > WeatherRequest::kMostReplyBytes
+                         && m_server.bytesSent() < 64 * WeatherRequest::kMostReplyBytes,
+                     qPrintable(QString::number(m_server.bytesSent())));
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.closed(), 1, 20000); // the connection is let go
+    }
+
+    void stopped(PlayFixture &) override { QCOMPARE(m_ended, 1); } // nothing asked again
+
+private:
+    FloodingHttpServer::Mode m_mode;
+    FloodingHttpServer m_server;
+    QNetworkReply::NetworkError m_error = QNetworkReply::NoError;
+    bool m_tooLarge = false;
+    int m_ended = 0;
+};
+
+// ---- a long text file ------------------------------------------------------------
+
+// What start-up with a schedule costs: how long until the main window is
+// viewable, and the peak memory added until its text showed (the long one
+// to its third page).
+struct StartFigures
+{
+    qint64 viewableMs = 0;
+    qint64 memoryMb = 0;
+};
+
+// A schedule of one area whose text item holds `text` (a text file's, as
+// import makes it); its path.
+QString writeTextSchedule(const QString &path, const QString &text)
+{
+    auto owned = GeneratedSchedules::wide(1);
+    CommonWinObject *window = GeneratedSchedules::firstWindow(*owned);
+    window->width = 640;
+    window->height = 360;
+    QVLedMediaObject *item = window->media.first();
+    item->text.text = text;
+    item->text.stayTime = 1;
+    return GeneratedSchedules::save(*owned, path) ? path : QString();
+}
+
 } // namespace
 
 class HostileContentTest : public QObject
@@ -645,7 +842,8 @@ private:
     {
         switch (kind) {
         case Kind::Picture: {
-            const QStringList parts = content.split(QStringLiteral(": "));
+            const int colon = content.indexOf(QStringLiteral(": "));
+            const QStringList parts{content.left(colon), content.mid(colon + 2)};
             const Target target = parts.value(0) == "item picture"      ? Target::ItemPicture
                                   : parts.value(0) == "item background" ? Target::ItemBackground
                                                                         : Target::ProgramBackground;
@@ -668,9 +866,18 @@ private:
                     OfficeRow::Documents{{"shown/same.docx", "success"}, {"failing/same.docx", "failed"}}, 3);
             return std::make_unique<OfficeRow>(OfficeRow::Documents{{content, "success"}}, 3);
         case Kind::WebPage:
+            if (content == "swelling")
+                return std::make_unique<SwellingPageRow>();
             return std::make_unique<DemandingPageRow>();
         case Kind::Music:
             return std::make_unique<MusicRow>(*m_log);
+        case Kind::Video:
+            return std::make_unique<DevicePathRow>(content == "stream" ? MediaKind::Streaming : MediaKind::Video,
+                                                   *m_log);
+        case Kind::Weather:
+            return std::make_unique<WeatherRow>(content == "never answers"    ? FloodingHttpServer::Mode::Silent
+                                                : content == "1 GiB declared" ? FloodingHttpServer::Mode::DeclaredGiB
+                                                                              : FloodingHttpServer::Mode::Endless);
         }
         return nullptr;
     }
@@ -710,6 +917,12 @@ private slots:
                 add(content, Kind::Picture, content, 100);
             }
         }
+        // An SVG is drawn at the area's size: judged by what it draws, not by its canvas.
+        for (const char *svg : {"SVG of 50000 x 50000", "costly SVG: <use> repeats", "costly SVG: 60,000 elements",
+                                "costly SVG: an embedded 16000 x 16000 picture"}) {
+            const QString content = QStringLiteral("item picture: %1").arg(QLatin1String(svg));
+            add(content, Kind::Picture, content, 100);
+        }
         // The text itself, 2 MB a million characters, is in the record (before: 1.35 GB for 200,000).
         for (const char *text : {"200,000 characters, leftwards", "1,000,000 characters, rightwards"})
             add(QStringLiteral("rolling text: %1").arg(QLatin1String(text)), Kind::Text, text, 40);
@@ -719,8 +932,17 @@ private slots:
             add(QStringLiteral("Office: %1").arg(QLatin1String(office)), Kind::Office, office, 150);
         // The web engine's first page, with its own processes.
         add("web page: alert, confirm, prompt, window.open", Kind::WebPage, "dialogs", 400);
+        // A renderer ended under its bound of 512 MB, and one started for the next showing.
+        add("web page: memory without end", Kind::WebPage, "swelling", 600);
         // A media player that plays nothing.
         add("music: a picture, a text, an empty file", Kind::Music, "not audio", 40);
+        // Paths a decoder would read for ever (before: 71 % to 89 % of a core for /dev/zero); with
+        // a libmpv build, the first player loads the video module and libmpv (some 50 MB).
+        for (const char *kind : {"video", "stream"})
+            add(QStringLiteral("%1: /dev/zero").arg(QLatin1String(kind)), Kind::Video, kind, 100);
+        // A forecast is a few KB: a reply past 1 MB is aborted (before: +1.1 GB for a body of 1 GiB).
+        for (const char *weather : {"endless reply", "1 GiB declared", "never answers"})
+            add(QStringLiteral("weather: %1").arg(QLatin1String(weather)), Kind::Weather, weather, 40);
     }
 
     void aHostileFileLeavesTheProgramUsable()
@@ -778,7 +1000,9 @@ private slots:
 
         watch.finish();
         qInfo("%s", qPrintable(watch.report()));
-        const qint64 stallBudgetMs = Kind(kind) == Kind::WebPage ? kWebEngineStartStallBudgetMs : kStallBudgetMs;
+        const qint64 stallBudgetMs = Kind(kind) == Kind::WebPage ? kWebEngineStartStallBudgetMs
+                                     : Kind(kind) == Kind::Video ? kVideoModuleStartStallBudgetMs
+                                                                 : kStallBudgetMs;
         const QStringList over = watch.overBudget(memoryBudgetMb, stallBudgetMs);
         QVERIFY2(over.isEmpty(), qPrintable(over.join(QStringLiteral("; "))));
         for (const auto &item : row->expected)
@@ -786,7 +1010,76 @@ private slots:
                      item.second);
     }
 
+    // A long text file as an item: the window starts as quickly as without
+    // it, and the text is held once (before, for 100 MB: the window came 3.3
+    // to 6.8 s later, and memory peaked 416 MB higher). Its text is decoded
+    // as start-up opens the schedule, some 10 ms a MB on a busy machine: 32 MB
+    // keep the row short and its time clear of the bound.
+    void aLongTextFileHoldsNeitherTheStartNorTheMemory()
+    {
+        if (!RowShard().isLast())
+            QSKIP("the last copy of the test runs this one");
+        const int megabytes = 32;
+        const qint64 textBytes = qint64(megabytes) * 1024 * 1024;
+        TestEnvironment files; // the schedules outlive each start's own folder
+        const QString shortText = writeTextSchedule(files.path("short.qvsc"), QStringLiteral("Hall"));
+        const QString longText = writeTextSchedule(files.path("long.qvsc"), newsText(int(textBytes)));
+        QVERIFY(!shortText.isEmpty() && !longText.isEmpty());
+
+        const StartFigures without = startWith(shortText);
+        if (QTest::currentTestFailed())
+            return;
+        const StartFigures with = startWith(longText);
+        if (QTest::currentTestFailed())
+            return;
+        qInfo("viewable after %lld ms (%lld ms without the text), peak memory +%lld MB (+%lld MB without it)",
+              with.viewableMs, without.viewableMs, with.memoryMb, without.memoryMb);
+        QVERIFY2(with.viewableMs - without.viewableMs < 1000 * kSanitizerCpuScale,
+                 qPrintable(QString("the window came %1 ms later").arg(with.viewableMs - without.viewableMs)));
+        const qint64 budgetMb = textBytes * 5 / 2 / (1024 * 1024) * kSanitizerMemoryScale;
+        QVERIFY2(with.memoryMb - without.memoryMb <= budgetMb,
+                 qPrintable(QString("the text added %1 MB").arg(with.memoryMb - without.memoryMb)));
+    }
+
 private:
+    // Starts as start-up does with `schedule`, until its text has shown.
+    StartFigures startWith(const QString &schedule)
+    {
+        StartFigures figures;
+        PeakMemory memory;
+        if (!memory.start()) {
+            QTest::qFail("the peak memory cannot be measured", __FILE__, __LINE__);
+            return figures;
+        }
+        QElapsedTimer start;
+        start.start();
+        PlayFixture f;
+        f.w->slotOpenSettingsDoc(schedule);
+        f.w->show();
+        if (!QTest::qWaitForWindowExposed(f.w.get(), 20000)) {
+            QTest::qFail("the main window never showed", __FILE__, __LINE__);
+            return figures;
+        }
+        figures.viewableMs = start.elapsed();
+        ProjectTree *tree = openedTree(f);
+        const quint64 rowsBefore = PlayLog::queuedRows();
+        tree->slotStartPlay(tree->displayName);
+        // The short text ends after its second; the long one turns its pages, one a second.
+        CommonPlayWindow *area
+            = f.w->displayWindows.value(0) ? f.w->displayWindows.value(0)->playWindows.value(0) : nullptr;
+        const auto shown = [&] {
+            TextContentPlayer *player = area ? PictureItems::textPlayer(area) : nullptr;
+            return PlayLog::queuedRows() > rowsBefore || (player && player->widget()->drawnPage >= 2);
+        };
+        if (!QTest::qWaitFor(shown, 20000)) {
+            QTest::qFail("the text did not show", __FILE__, __LINE__);
+            return figures;
+        }
+        tree->slotStopPlay(tree->displayName);
+        figures.memoryMb = memory.growthMb();
+        return figures;
+    }
+
     // The schedule of one program with one area that the row fills; its path, or none when it was not made.
     QString writeSchedule(PlayFixture &f, HostileRow &row)
     {

@@ -12,6 +12,7 @@
 #include "platform/OfficeConverter.h"
 #include "shell/Prodoc.h"
 #include "shell/Widget.h"
+#include "support/HostileProbes.h"
 #include "support/RefusingConverter.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnvironment.h"
@@ -168,6 +169,30 @@ private slots:
         QCOMPARE(f.window->media.at(0)->text.text, QStringLiteral("Grüße\r\nzwei\n"));
         QCOMPARE(f.window->media.at(1)->text.text, QStringLiteral("café"));
         QCOMPARE(f.window->media.at(2)->text.text, QString()); // unreadable: added with no text
+    }
+
+    // A long text file is read and decoded beside the GUI thread, which goes
+    // on with its events meanwhile; a character cut by the reader's chunks
+    // stays whole.
+    void aLongTextFileIsReadBesideTheGuiThread()
+    {
+        Fixture f;
+        QByteArray bytes(64 * 1024 * 1024, 'a');
+        const int cut = 1024 * 1024 - 1; // "ü" across the first chunk's end
+        bytes.replace(cut, 2, "\xC3\xBC");
+        const QString path = f.write("long.txt", bytes);
+        bytes.clear();
+        f.prompts.fileNames = QStringList{path};
+        HostileProbes::GuiStallProbe stalls(20);
+        stalls.start();
+        f.tree->addMediaFileSlot();
+        QVERIFY2(stalls.longestStallMs() < 250 * HostileProbes::kSanitizerCpuScale,
+                 qPrintable(QString("the GUI thread was held %1 ms").arg(stalls.longestStallMs())));
+        QVERIFY(stalls.ticks() > 0);
+        QCOMPARE(f.window->media.size(), 1);
+        const QString &text = f.window->media.first()->text.text;
+        QCOMPARE(text.size(), 64 * 1024 * 1024 - 1);
+        QCOMPARE(text.mid(cut - 1, 3), QStringLiteral("aüa"));
     }
 
     // A schedule's Office items are read without their pages, which come once it is shown.

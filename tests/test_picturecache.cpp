@@ -97,6 +97,78 @@ private slots:
         QVERIFY2(memory.growthMb() < 40, qPrintable(QString("%1 MB").arg(memory.growthMb())));
     }
 
+    // An SVG is drawn at the size asked for: its canvas costs nothing, what
+    // it draws does (elements, what <use> repeats, nesting, embedded pictures).
+    void anSvgIsJudgedByWhatItDraws_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("refusal"); // empty: it draws
+        QTest::newRow("a canvas of 50000 x 50000") << "simple"
+                                                   << "";
+        QTest::newRow("packed, a canvas of 50000 x 50000") << "packed"
+                                                           << "";
+        QTest::newRow("a small embedded picture") << "embedded 64 x 64"
+                                                  << "";
+        QTest::newRow("10^10 rectangles by <use>") << "<use> repeats"
+                                                   << "with what <use> repeats";
+        QTest::newRow("a <use> of what holds it") << "use loop"
+                                                  << "repeats itself";
+        QTest::newRow("60,000 elements") << "60,000 elements"
+                                         << "more than 50000 elements";
+        QTest::newRow("nested 100 deep") << "nested"
+                                         << "nested more than 64 deep";
+        QTest::newRow("an embedded 16000 x 16000 picture") << "an embedded 16000 x 16000 picture"
+                                                           << "embedded pictures of more than";
+        QTest::newRow("a picture named outside it") << "outside"
+                                                    << "not an embedded picture";
+    }
+
+    void anSvgIsJudgedByWhatItDraws()
+    {
+        QFETCH(QString, content);
+        QFETCH(QString, refusal);
+        using namespace HostilePictures;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("drawing.svg");
+        const QByteArray red = "<rect width=\"100\" height=\"100\" fill=\"#0a141e\"/>";
+        bool made = false;
+        if (content == "simple") {
+            made = writeSimpleSvg(path, 50000, qRgb(10, 20, 30));
+        } else if (content == "packed") {
+            made = writeSimpleSvg(path + ".plain", 50000, qRgb(10, 20, 30));
+            QFile plain(path + ".plain");
+            made = made && plain.open(QIODevice::ReadOnly) && writeGzip(path, plain.readAll());
+        } else if (content == "embedded 64 x 64") {
+            QVERIFY(writePicture(dir.filePath("small.png"), QSize(64, 64), QColor(10, 20, 30)));
+            QFile small(dir.filePath("small.png"));
+            QVERIFY(small.open(QIODevice::ReadOnly));
+            made = writeSvg(path, "<image width=\"100\" height=\"100\" xlink:href=\"data:image/png;base64,"
+                                      + small.readAll().toBase64() + "\"/>");
+        } else if (content == "use loop") {
+            made = writeSvg(path, "<g id=\"a\">" + red + "<use xlink:href=\"#a\"/></g>");
+        } else if (content == "nested") {
+            made = writeSvg(path, QByteArray("<g>").repeated(100) + red + QByteArray("</g>").repeated(100));
+        } else if (content == "outside") {
+            made = writeSvg(path, "<image width=\"100\" height=\"100\" xlink:href=\"/dev/zero\"/>");
+        } else {
+            made = writeCostlySvg(path, content);
+        }
+        QVERIFY(made);
+        HostileProbes::PeakMemory memory;
+        QVERIFY(memory.start());
+        const PictureFile::Decoded decoded = PictureFile::read(path, QSize(300, 200));
+        if (refusal.isEmpty()) {
+            QVERIFY2(!decoded.image.isNull(), qPrintable(decoded.error));
+            QVERIFY(decoded.image.width() * decoded.image.height() <= 300 * 300);
+            QCOMPARE(decoded.image.pixel(decoded.image.width() / 2, decoded.image.height() / 2), qRgb(10, 20, 30));
+        } else {
+            QVERIFY(decoded.image.isNull());
+            QVERIFY2(decoded.error.contains(refusal), qPrintable(decoded.error));
+        }
+        QVERIFY2(memory.growthMb() < 40 * HostileProbes::kSanitizerMemoryScale,
+                 qPrintable(QString("%1 MB").arg(memory.growthMb())));
+    }
+
     void onlyRegularFilesAreOpened_data()
     {
         QTest::addColumn<QString>("kind");

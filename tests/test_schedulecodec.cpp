@@ -6,6 +6,7 @@
 #include "model/ScheduleStream.h"
 #include "model/ScheduleWriter.h"
 
+#include <QBuffer>
 #include <QtTest>
 
 #include "support/FileSizeLimit.h"
@@ -287,6 +288,36 @@ private slots:
             ScheduleStreamWriter(&written).writeTime(read, format == QLatin1String("HH:mm:ss.zzz") ? "HH:mm:ss.zzz" : "HH:mm:ss");
             QCOMPARE(ScheduleStreamReader(written).readString("time"), read.toString(format == QLatin1String("HH:mm:ss.zzz") ? format : QStringLiteral("HH:mm:ss")));
         }
+    }
+
+    // A long text is read from a file a window at a time: whatever its bytes,
+    // it reads as QString::fromUtf8 reads them all at once.
+    void longTextsReadFromADeviceAsAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray plain(2 * 1024 * 1024, 'x');
+        QTest::newRow("characters across the windows") << QString("中a").repeated(1024 * 1024).toUtf8();
+        QTest::newRow("a byte-order mark first") << "\xEF\xBB\xBF" + plain;
+        QTest::newRow("a byte-order mark inside") << plain + "\xEF\xBB\xBFy";
+        QTest::newRow("bytes that are no UTF-8") << QByteArray(plain).replace(1024 * 1024, 1, "\xFF");
+        QTest::newRow("a character cut at the end") << plain + "\xE4\xB8";
+    }
+
+    void longTextsReadFromADeviceAsAtOnce()
+    {
+        QFETCH(QByteArray, bytes);
+        QByteArray stream;
+        {
+            QDataStream out(&stream, QIODevice::WriteOnly);
+            out << bytes << qint32(7); // the text, then a value after it
+        }
+        QBuffer device(&stream);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        ScheduleStreamReader in(&device, stream.size());
+        QCOMPARE(in.readString("text"), QString::fromUtf8(bytes));
+        QCOMPARE(in.readInt("after"), 7);
+        QVERIFY2(!in.failed(), qPrintable(in.errorString()));
+        QCOMPARE(in.remaining(), 0);
     }
 
     void savedFileLoadsBack()

@@ -10,6 +10,7 @@
 #include "support/FakeVideo.h"
 #include "support/PlayFixture.h"
 
+#include <QFile>
 #include <QtTest>
 
 namespace {
@@ -26,7 +27,8 @@ struct CoveredVideo
         window = f.addWindow("W", 2, 5);
         item = window->media.value(0);
         item->kind = MediaKind::Video;
-        item->video.path = "/clips/a.mp4";
+        item->video.path = f.env.path("a.mp4"); // a file, never opened by the recording engine
+        QFile(item->video.path).open(QIODevice::WriteOnly);
         item->video.coverOn = true;
         item->video.coverText = "Sale";
         item->video.coverFontSize = 20;

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -56,7 +57,8 @@ bool sameCover(const VideoProperty &a, const VideoProperty &b)
 
 const QString General = QStringLiteral("generalSegment");
 
-// A main window whose one window holds `items` items, the first a video of "/clips/a.mp4".
+// A main window whose one window holds `items` items, the first a video of
+// "a.mp4" (an empty file: the recording engine never reads it).
 struct OneVideo {
     explicit OneVideo(int items = 1, int stay = 10)
     {
@@ -65,7 +67,8 @@ struct OneVideo {
         window = f.addWindow("W", items, stay);
         item = window->media.value(0);
         item->kind = MediaKind::Video;
-        item->video.path = "/clips/a.mp4";
+        item->video.path = f.env.path("a.mp4");
+        QFile(item->video.path).open(QIODevice::WriteOnly);
         area = f.area(window);
     }
     PlayFixture f;
@@ -256,7 +259,8 @@ private slots:
         for (CommonWinObject *window : {first, second}) {
             QVLedMediaObject *item = window->media.value(0);
             item->kind = MediaKind::Video;
-            item->video.path = "/clips/" + window->programName + ".mp4";
+            item->video.path = f.env.path(window->programName + ".mp4");
+            QFile(item->video.path).open(QIODevice::WriteOnly);
         }
         CommonPlayWindow *firstArea = f.area(first);
         CommonPlayWindow *secondArea = f.area(second);
@@ -297,7 +301,8 @@ private slots:
         area->owner->playing = false;
         f.w->videoSetupLabel()->endEdit()->setTime(QTime(0, 0, 5));
         f.w->videoSetupLabel()->startEdit()->setTime(QTime(0, 0, 2));
-        QCOMPARE(player->callsOf("open"), (QStringList{"open /clips/a.mp4", "open /clips/a.mp4"}));
+        const QString open = "open " + one.item->video.path;
+        QCOMPARE(player->callsOf("open"), (QStringList{open, open}));
         QCOMPARE(player->callsOf("seek"), QStringList{}); // the seek waits for the length
         player->reportLength(10);
         QCOMPARE(player->callsOf("seek"), QStringList{"seek 2"});

@@ -16,6 +16,7 @@
 #include "playback/MainPlayBKLabel.h"
 #include "playback/content/WeatherWindow.h"
 #include "shell/StartupSequence.h"
+#include "shell/WeatherRequest.h"
 #include "shell/WeatherService.h"
 #include "shell/Widget.h"
 #include "support/FakeContent.h"
@@ -342,6 +343,35 @@ private slots:
         QTRY_COMPARE(b.server.requests.size(), 11);
         QCOMPARE(b.settledRequests(500), 11);
         QCOMPARE(b.location(10), QString("北京"));
+    }
+
+    // A forecast is a few KB: a reply up to 1 MB is read, a byte more ends
+    // the request as failed, and nothing of it is read.
+    void aReplyPastTheCapFails_data()
+    {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("1 MB") << int(WeatherRequest::kMostReplyBytes) << true;
+        QTest::newRow("1 MB and a byte") << int(WeatherRequest::kMostReplyBytes + 1) << false;
+    }
+
+    void aReplyPastTheCapFails()
+    {
+        QFETCH(int, bytes);
+        QFETCH(bool, read);
+        WeatherBench b;
+        QByteArray body = reply({Today, Tomorrow, DayAfter, Last});
+        body += QByteArray(bytes - body.size(), ' '); // JSON allows blanks after the value
+        b.answer = {200, "application/json", body};
+        QNetworkReply::NetworkError error = QNetworkReply::UnknownNetworkError;
+        QObject::connect(b.w->networkManager, &QNetworkAccessManager::finished,
+                         [&](QNetworkReply *r) { error = r->error(); });
+        if (!read)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be reached: its reply is larger than"));
+        b.w->weatherSetupLabel()->cityBox()->setCurrentIndex(1);
+        QTRY_VERIFY(error != QNetworkReply::UnknownNetworkError);
+        QCOMPARE(error, read ? QNetworkReply::NoError : QNetworkReply::OperationCanceledError);
+        QCOMPARE(bool(b.area()->weatherForecast()), read);
     }
 
     void aForecastReachesEveryAreaOfTheCurrentDisplayWindowAndStaysWhileItPlays()

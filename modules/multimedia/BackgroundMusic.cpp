@@ -4,6 +4,7 @@
 #include "modules/multimedia/BackgroundMusic.h"
 
 #include "base/Log.h"
+#include "model/RegularFile.h"
 
 #include <QMediaPlayer>
 #include <QMediaPlaylist>
@@ -31,6 +32,15 @@ void BackgroundMusic::start(const void *program, const QStringList &files)
     for (const QString &file : files) {
         if (m_failed.contains(file))
             continue;
+        // A device or a FIFO would be read for ever by the media player's own threads.
+        QString reason;
+        if (!RegularFile::playable(file, &reason)) {
+            m_failed.insert(file);
+            qCWarning(lcPlayback).noquote()
+                << tr("background music %1 cannot be played (%2); it is left out until the next program")
+                       .arg(file, reason);
+            continue;
+        }
         m_queued << file;
         m_playlist->addMedia(QMediaContent(QUrl::fromLocalFile(file)));
     }

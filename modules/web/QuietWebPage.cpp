@@ -2,6 +2,8 @@
 
 #include "modules/web/QuietWebPage.h"
 
+#include "modules/web/RendererMemoryWatch.h"
+
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineQuotaRequest>
 #include <QWebEngineRegisterProtocolHandlerRequest>
@@ -21,6 +23,7 @@ QuietWebPage::QuietWebPage(QObject *parent) : QWebEnginePage(parent)
     connect(this, &QWebEnginePage::registerProtocolHandlerRequested, this,
             [](QWebEngineRegisterProtocolHandlerRequest request) { request.reject(); });
     // Printing (window.print) is asked for through printRequested, which nothing here answers.
+    RendererMemoryWatch::instance().watch(this);
 }
 
 void QuietWebPage::javaScriptAlert(const QUrl &, const QString &)

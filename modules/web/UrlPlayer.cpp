@@ -26,6 +26,7 @@ void UrlPlayer::showItem(QVLedMediaObject *item, Purpose)
         m_page = new UrlWin(area());
         adoptView(m_page);
         connect(m_page, &UrlWin::sigLoadFinished, this, &UrlPlayer::pageLoaded);
+        connect(m_page, &UrlWin::sigRendererEnded, this, &UrlPlayer::rendererEnded);
     }
     m_page->playTime = item->url.playTime;
     m_page->loadAddress(item->url.address);
@@ -56,5 +57,12 @@ void UrlPlayer::pageLoaded(bool ok)
         qCWarning(lcPlayback).noquote() << "a web page cannot show:" << address
                                         << (missingFile ? "is no file here" : "did not load");
     }
+    reportFinished(false);
+}
+
+void UrlPlayer::rendererEnded()
+{
+    qCWarning(lcPlayback).noquote() << "the renderer of web page" << m_page->address << "ended";
+    m_page->hide();
     reportFinished(false);
 }

@@ -26,6 +26,8 @@ protected:
 private:
     // The page's load is over; a failed one ends the item shown as failed.
     void pageLoaded(bool ok);
+    // The page's renderer ended while it showed: nothing of it shows any more.
+    void rendererEnded();
 
     UrlWin *m_page = nullptr;
 };

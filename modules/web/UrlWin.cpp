@@ -19,6 +19,13 @@ UrlWin::UrlWin(QWidget *parent) : QLabel(parent)
         m_loadFailed = !ok;
         emit sigLoadFinished(ok);
     });
+    connect(webView->page(), &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status) {
+                if (status == QWebEnginePage::NormalTerminationStatus)
+                    return;
+                m_loadFailed = true;
+                emit sigRendererEnded();
+            });
     // The engine freezes only a page it sees hidden, which it learns after this widget's hide event.
     connect(webView->page(), &QWebEnginePage::visibleChanged, this, [this](bool visible) {
         if (!visible && !isVisible())

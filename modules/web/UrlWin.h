@@ -56,6 +56,9 @@ signals:
     // The view's load is over, of the address asked for last (a load that a
     // newer one cut short reports nothing).
     void sigLoadFinished(bool ok);
+    // The page's renderer process ended (it crashed, or was ended for its
+    // memory): the page shows nothing, and its next showing loads it again.
+    void sigRendererEnded();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -2,6 +2,7 @@
 // program opens it the first time a web page or a weather window shows.
 
 #include "modules/web/QuietWebPage.h"
+#include "modules/web/RendererMemoryWatch.h"
 #include "modules/web/UrlPlayer.h"
 #include "playback/content/WebModule.h"
 
@@ -16,6 +17,9 @@ class WebModuleRoot : public QObject, public WebModule
     Q_INTERFACES(WebModule)
 
 public:
+    // Made as the module is opened, before the engine starts at the first web view.
+    WebModuleRoot() { RendererMemoryWatch::limitJavaScriptHeap(); }
+
     std::unique_ptr<ContentPlayer> createPagePlayer(QWidget *area) override
     {
         return std::make_unique<UrlPlayer>(area);

@@ -28,9 +28,17 @@ void StreamPlayer::placeIn(const QRect &contentRect)
         m_label->setGeometry(contentRect);
 }
 
-void StreamPlayer::showItem(QVLedMediaObject *item, Purpose)
+void StreamPlayer::showItem(QVLedMediaObject *item, Purpose purpose)
 {
     const StreamingProperty &stream = item->streaming;
+    if (!m_paths.accepts(stream.address)) {
+        // A stream file that is a device or a FIFO: as a stream that does not open.
+        m_open = false;
+        m_label->hide();
+        if (purpose == Purpose::RealPlay)
+            reportFinished(false);
+        return;
+    }
     m_label->startPosition = 0;
     m_label->on_file_open(stream.address);
     // A stream that kept the volume of whatever played before would be too loud or mute.

@@ -8,6 +8,7 @@
 // video in what comes) ends after a second and is logged as failed.
 
 #include "playback/content/ContentPlayer.h"
+#include "playback/content/MediaPathCheck.h"
 
 #include <QPointer>
 
@@ -43,4 +44,5 @@ private:
 
     QPointer<PlayLabel> m_label;
     bool m_open = false;
+    MediaPathCheck m_paths{"stream"};
 };

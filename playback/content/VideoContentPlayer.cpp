@@ -58,6 +58,14 @@ void VideoContentPlayer::showCoverIfWanted()
 void VideoContentPlayer::showItem(QVLedMediaObject *item, Purpose purpose)
 {
     const VideoProperty &video = item->video;
+    if (!m_paths.accepts(video.path)) {
+        // Nothing shows: the item ends as one whose file does not open.
+        m_item = nullptr;
+        m_label->hide();
+        if (purpose == Purpose::RealPlay)
+            reportFinished(false);
+        return;
+    }
     m_item = item;
     m_purpose = purpose;
     m_storedLengthSeconds = video.duration.isValid() ? QTime(0, 0).msecsTo(video.duration) / 1000.0 : 0;

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "playback/content/MediaPathCheck.h"
 #include "playback/content/VideoCover.h"
 #include "playback/video/PlayLabel.h"
 
@@ -74,6 +75,7 @@ private:
 
     QPointer<PlayLabel> m_label;
     VideoCover m_cover;
+    MediaPathCheck m_paths{"video"};
     QVLedMediaObject *m_item = nullptr; // not owned; null when nothing is open
     Purpose m_purpose = Purpose::Preview;
     bool m_waitingForLength = false; // timed by the file's length report

@@ -188,4 +188,69 @@ inline bool linkTo(const QString &target, const QString &path)
     return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) == 0;
 }
 
+// SVG pictures: one that declares a canvas of `side` x `side` pixels but
+// draws one rectangle of `colour` over it, and ones that cost much to draw
+// on a small canvas ("<use> repeats": ten levels of ten repetitions, 10^10
+// rectangles; "60,000 elements"; "an embedded 16000 x 16000 picture").
+inline bool writeSvg(const QString &path, const QByteArray &body, int side = 640)
+{
+    QFile file(path);
+    const QByteArray head = "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                            "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\""
+                            + QByteArray::number(side) + "\" height=\"" + QByteArray::number(side)
+                            + "\" viewBox=\"0 0 100 100\">\n";
+    const QByteArray whole = head + body + "</svg>\n";
+    return file.open(QIODevice::WriteOnly) && file.write(whole) == whole.size();
+}
+inline bool writeSimpleSvg(const QString &path, int side, QRgb colour)
+{
+    return writeSvg(path, "<rect width=\"100\" height=\"100\" fill=\"" + QColor(colour).name().toLatin1() + "\"/>\n",
+                    side);
+}
+// `bytes` packed with gzip, as a .svgz holds them.
+inline bool writeGzip(const QString &path, const QByteArray &bytes)
+{
+    z_stream stream{};
+    if (deflateInit2(&stream, 9, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return false;
+    QByteArray packed(int(deflateBound(&stream, uLong(bytes.size()))), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+    stream.avail_in = uInt(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef *>(packed.data());
+    stream.avail_out = uInt(packed.size());
+    const bool done = deflate(&stream, Z_FINISH) == Z_STREAM_END;
+    packed.truncate(int(stream.total_out));
+    deflateEnd(&stream);
+    QFile file(path);
+    return done && file.open(QIODevice::WriteOnly) && file.write(packed) == packed.size();
+}
+inline bool writeCostlySvg(const QString &path, const QString &cost)
+{
+    QByteArray body;
+    if (cost == QLatin1String("<use> repeats")) {
+        body = "<defs><g id=\"l0\"><rect width=\"1\" height=\"1\"/></g>\n";
+        for (int level = 1; level <= 10; ++level) {
+            body += "<g id=\"l" + QByteArray::number(level) + "\">";
+            for (int i = 0; i < 10; ++i)
+                body += "<use xlink:href=\"#l" + QByteArray::number(level - 1) + "\"/>";
+            body += "</g>\n";
+        }
+        body += "</defs><use xlink:href=\"#l10\"/>\n";
+    } else if (cost == QLatin1String("60,000 elements")) {
+        body.reserve(60000 * 40);
+        for (int i = 0; i < 60000; ++i)
+            body += "<rect x=\"" + QByteArray::number(i % 100) + "\" width=\"1\" height=\"1\"/>\n";
+    } else {
+        const QString png = path + QStringLiteral(".png");
+        if (!writeHugePng(png, 16000, 16000))
+            return false;
+        QFile picture(png);
+        if (!picture.open(QIODevice::ReadOnly))
+            return false;
+        body = "<image width=\"100\" height=\"100\" xlink:href=\"data:image/png;base64," + picture.readAll().toBase64()
+               + "\"/>\n";
+    }
+    return writeSvg(path, body);
+}
+
 } // namespace HostilePictures

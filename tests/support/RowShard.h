@@ -20,6 +20,8 @@ public:
     }
     // Whether this copy plays the next row.
     bool takesNext() { return m_next++ % m_parts == m_part - 1; }
+    // Whether this copy is the last one (it takes a test of its own, beside its rows).
+    bool isLast() const { return m_part == m_parts; }
 
 private:
     int m_part = 1;

@@ -1,0 +1,43 @@
+#pragma once
+
+// Bounds what one web page may take: the engine's JavaScript heap is limited
+// when the module starts, and since a page also holds memory outside that
+// heap (pictures, canvases, array buffers), the resident memory of every
+// page's renderer process is looked at a few times a second and the process
+// is ended past the bound. The page then reports its renderer as ended.
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+
+class QWebEnginePage;
+
+class RendererMemoryWatch : public QObject
+{
+public:
+    // One page's renderer process stays under this.
+    static constexpr qint64 kMostRendererBytes = 512LL * 1024 * 1024;
+    // Ended past this, so that what a page adds between two looks stays under the bound.
+    static constexpr qint64 kEndRendererBytes = 448LL * 1024 * 1024;
+    // The JavaScript heap's own limit, in MB: most pages that swell end there, without the watch.
+    static constexpr int kJavaScriptHeapMb = 384;
+    static constexpr int kLookEveryMs = 100;
+
+    // Adds the heap limit to the engine's flags; call before the engine starts.
+    static void limitJavaScriptHeap();
+    // The process-wide watch.
+    static RendererMemoryWatch &instance();
+
+    // Watches `page`'s renderer for as long as the page lives.
+    void watch(QWebEnginePage *page);
+
+private:
+    RendererMemoryWatch();
+    void look();
+
+    QList<QPointer<QWebEnginePage>> m_pages;
+    QSet<qint64> m_ended; // renderers ended already, told once
+    QTimer m_timer;
+};
