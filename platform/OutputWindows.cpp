@@ -54,11 +54,20 @@ void place(QWidget *window, const QRect &geometry)
     // A full-screen window takes no other place: the state goes first when
     // it leaves a whole screen, and comes after the place when it takes one.
     const bool whole = coversAScreen(geometry);
-    if (window->isFullScreen() && !whole)
-        window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
+    if (!whole)
+        leaveFullScreen(window);
     window->setGeometry(geometry);
     if (whole && !window->isFullScreen())
         window->setWindowState(window->windowState() | Qt::WindowFullScreen);
+}
+
+void leaveFullScreen(QWidget *window)
+{
+    if (!window->isFullScreen())
+        return;
+    const QRect place = window->geometry();
+    window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
+    window->setGeometry(place);
 }
 
 bool setStaysOnTop(QWidget *window, bool onTop)

@@ -20,6 +20,9 @@ void adopt(QWidget *window);
 // Puts `window` at `geometry`; full screen exactly when that is the whole of a screen.
 void place(QWidget *window, const QRect &geometry);
 
+// Leaves full screen, the window keeping its place, so that it can be moved or resized.
+void leaveFullScreen(QWidget *window);
+
 // Changes whether `window` stays above ordinary windows while it stays on
 // the screen (no hide, no new native window), its own flags kept in step.
 // False when the platform cannot: the caller then changes the flags the

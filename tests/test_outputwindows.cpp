@@ -7,6 +7,7 @@
 // Run under scripts/with-openbox.
 
 #include "base/AppContext.h"
+#include "model/ScheduleRecords.h"
 #include "playback/MainPlayBKLabel.h"
 #include "playback/OpenGlWindows.h"
 #include "shell/Widget.h"
@@ -236,6 +237,43 @@ private slots:
             QCOMPARE(idOf(displayWindow()), id); // the same native window, never made again
         }
         QCOMPARE(hides.count, 0);
+    }
+
+    // Made as loading makes one that is never on top: the manager never had it above.
+    void aWindowLoadedNeverOnTopIsNotAbove()
+    {
+        const QRect place(300, 200, 320, 240);
+        bringUpTheDesk(place);
+        const QString name = QStringLiteral("Loaded");
+        m_main->createDisplayWindowButton(name);
+        m_main->createDisplayWindowBackground(name, place.x(), place.y(), place.width(), place.height());
+        m_main->createDisplayWindowProject(name);
+        m_main->setDisplayWindowInfo(name, place.x(), place.y(), place.width(), place.height(), 0);
+        MainPlayBKLabel *loaded = m_main->displayWindows.value(1);
+        QVERIFY(loaded && loaded->name == name);
+        const quint32 id = idOf(loaded);
+        QTRY_VERIFY_WITH_TIMEOUT(managed(id), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(placeOnScreen(id), place, 20000);
+        QTest::qWait(300); // stated short wait: no late state from the manager
+        QVERIFY(!hasState(id, "_NET_WM_STATE_ABOVE"));
+        QVERIFY(hasState(id, "_NET_WM_STATE_SKIP_TASKBAR"));
+        QCOMPARE(WindowManagerView::activeWindow(), idOf(m_main.get()));
+    }
+
+    // A full-screen window dragged with the mouse leaves full screen and goes
+    // where it is dragged; its record follows.
+    void aFullScreenWindowCanBeDragged()
+    {
+        const QRect screen(0, 0, 1920, 1080);
+        bringUpTheDesk(screen);
+        const quint32 id = idOf(displayWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(hasState(id, "_NET_WM_STATE_FULLSCREEN"), 20000);
+        RealPointer::drag(QPoint(1500, 800), QPoint(1600, 900));
+        const QRect moved = screen.translated(100, 100);
+        QTRY_COMPARE_WITH_TIMEOUT(placeOnScreen(id), moved, 20000);
+        QVERIFY(!hasState(id, "_NET_WM_STATE_FULLSCREEN"));
+        const PlayWinObject *record = m_main->currentPlayWinObject;
+        QTRY_COMPARE_WITH_TIMEOUT(QRect(record->x, record->y, record->width, record->height), moved, 20000);
     }
 
     // Made again with OpenGL for its first video: back at its place, as an
