@@ -169,7 +169,14 @@ class OutputWindowsTest : public QObject
     {
         const quint32 id = idOf(displayWindow());
         QTRY_VERIFY2_WITH_TIMEOUT(managed(id), when, 20000);
-        QTRY_VERIFY2_WITH_TIMEOUT(placeOnScreen(id) == place, when, 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(placeOnScreen(id) == place,
+                                  qPrintable(QStringLiteral("%1: at %2,%3 %4x%5")
+                                                 .arg(when)
+                                                 .arg(placeOnScreen(id).x())
+                                                 .arg(placeOnScreen(id).y())
+                                                 .arg(placeOnScreen(id).width())
+                                                 .arg(placeOnScreen(id).height())),
+                                  20000);
         QTRY_VERIFY2_WITH_TIMEOUT(hasState(id, "_NET_WM_STATE_ABOVE") == onTop, when, 20000);
         QVERIFY2(hasState(id, "_NET_WM_STATE_SKIP_TASKBAR"), when); // off the task list
         QVERIFY2(hasState(id, "_NET_WM_STATE_SKIP_PAGER"), when);
