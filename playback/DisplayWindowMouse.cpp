@@ -5,6 +5,7 @@
 #include "playback/MainPlayBKLabel.h"
 
 #include "model/ScheduleRecords.h"
+#include "platform/OutputWindows.h"
 
 #include <QMouseEvent>
 
@@ -85,6 +86,7 @@ void MainPlayBKLabel::mouseMoveEvent(QMouseEvent *event)
                 return;
             moving = true;
         }
+        OutputWindows::leaveFullScreen(this); // the manager moves no full-screen window
     }
 
     if (moving) {
@@ -174,6 +176,7 @@ void MainPlayBKLabel::mouseReleaseEvent(QMouseEvent *)
     moving = false;
     resizeRegion = 0;
     setCursor(Qt::PointingHandCursor);
+    OutputWindows::place(this, geometry()); // full screen again when it covers a screen
     emit sigDisplayWindowGeometryChanged(name, QRect(x(), y(), width(), height()));
     for (CommonPlayWindow *area : qAsConst(playWindows)) {
         CommonWinObject *record = area->winObject;

@@ -7,6 +7,7 @@
 #include "model/QVLedMediaObject.h"
 #include "model/RecordSet.h"
 #include "model/ScheduleRecords.h"
+#include "platform/OutputWindows.h"
 #include "playback/CommonPlayWindow.h"
 
 #include <QPainter>
@@ -14,6 +15,7 @@
 MainPlayBKLabel::MainPlayBKLabel(const QString &name, QWidget *parent) : QLabel(parent), name(name)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    OutputWindows::adopt(this);
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
 }

@@ -40,9 +40,14 @@ void remake(QWidget *window)
     QOffscreenSurface driverLoad;
     driverLoad.create();
     const bool visible = window->isVisible();
+    // The place the window had: the manager may report another one for it
+    // while it goes (the place it unmapped at), and the new window must not
+    // be put anywhere but where its record says.
+    const QRect place = window->geometry();
     if (visible)
         window->hide();
     (window->*(&WindowRemaking::destroy))(true, true);
+    window->setGeometry(place);
     if (visible)
         window->show();
 }

@@ -3,6 +3,7 @@
 #include "playback/videoCoverLabel.h"
 
 #include "model/MediaProperties.h"
+#include "platform/OutputWindows.h"
 #include "playback/TextStrip.h"
 #include "playback/TextStyle.h"
 
@@ -28,6 +29,7 @@ videoCoverLabel::videoCoverLabel(QWidget *parent) : QLabel(parent)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    OutputWindows::adopt(this); // part of its display window's output
     stripLabel = new QLabel(this);
     stripLabel->setStyleSheet(QStringLiteral("background:transparent"));
     stripLabel->hide();

@@ -65,6 +65,17 @@ void tellWhenRunning(Widget &mainWindow, const QString &problem)
 }
 } // namespace
 
+void endOnStopRequests(StopSignals &stopSignals, Widget &mainWindow)
+{
+    // "CloseType" "normal" and the log kept, as after the close button; but
+    // nobody may be there to answer, so the close asks nothing.
+    QObject::connect(&stopSignals, &StopSignals::stopRequested, &mainWindow, [&mainWindow](int number) {
+        qCInfo(lcShell) << "stop requested by signal" << number;
+        mainWindow.close();
+        QCoreApplication::quit(); // also ends a dialog that has a loop of its own
+    });
+}
+
 QString checkCloseType(Widget &mainWindow, const QString &openedAtStart)
 {
     QString problem;
@@ -170,11 +181,7 @@ int run(int argc, char *argv[], const QString &lockFolder)
         // A stop from the system (kill, a service manager, Ctrl+C, a closed terminal) closes the
         // main window as its close button does: "CloseType" "normal", the log kept.
         StopSignals stopSignals;
-        QObject::connect(&stopSignals, &StopSignals::stopRequested, &mainWindow, [&mainWindow](int number) {
-            qCInfo(lcShell) << "stop requested by signal" << number;
-            mainWindow.close();
-            QCoreApplication::quit(); // also ends a dialog that has a loop of its own
-        });
+        endOnStopRequests(stopSignals, mainWindow);
         app.exec();
     }
     delete AppContext::displayWindowParent;

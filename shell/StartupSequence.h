@@ -6,6 +6,7 @@
 #include <QString>
 
 class QObject;
+class StopSignals;
 class Widget;
 
 // The start-up of the program, step by step.
@@ -40,5 +41,9 @@ QString openStartupSchedules(Widget &mainWindow);
 // tell the operator when the reset could not be written (a crash of this
 // run would then not be recovered); empty otherwise.
 QString checkCloseType(Widget &mainWindow, const QString &openedAtStart);
+
+// A stop from the system (kill, a service manager, Ctrl+C) closes the main
+// window without a question and ends every event loop.
+void endOnStopRequests(StopSignals &stopSignals, Widget &mainWindow);
 
 } // namespace StartupSequence

@@ -298,6 +298,16 @@ void Widget::paintEvent(QPaintEvent *)
 
 void Widget::closeEvent(QCloseEvent *event)
 {
+    // A close from outside (the manager's close, Alt+F4, a task bar's entry)
+    // arrives from the window system and asks the close button's question, so
+    // no edit is lost to it. Closes made in code never ask here: the close
+    // button has asked already, and an unattended stop must not wait on anyone.
+    // A late request for a window already gone asks nothing either; while the
+    // question is open it blocks this window, so no second close arrives.
+    if (event->spontaneous() && isVisible() && !askToSave()) {
+        event->ignore(); // the save failed: the schedule stays open
+        return;
+    }
     writeCloseType(QStringLiteral("normal"));
     event->accept();
 }

@@ -5,6 +5,7 @@
 #include "base/AppContext.h"
 #include "base/Prompts.h"
 #include "model/ScheduleRecords.h"
+#include "platform/OutputWindows.h"
 #include "playback/CommonPlayWindow.h"
 #include "playback/CoverWindows.h"
 #include "playback/MainPlayBKLabel.h"
@@ -72,7 +73,7 @@ void Widget::placeDisplayWindow(const QString &name, const QPoint &screenOrigin)
     for (MainPlayBKLabel *displayWindow : qAsConst(displayWindows)) {
         if (displayWindow->name != name)
             continue;
-        displayWindow->move(record->x + screenOrigin.x(), record->y + screenOrigin.y());
+        OutputWindows::place(displayWindow, QRect(QPoint(record->x, record->y) + screenOrigin, displayWindow->size()));
         CoverWindows::place(*displayWindow);
     }
 }

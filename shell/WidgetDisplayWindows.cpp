@@ -9,6 +9,7 @@
 #include "model/Counter.h"
 #include "model/QVLedMediaObject.h"
 #include "model/ScheduleRecords.h"
+#include "platform/OutputWindows.h"
 #include "panels/ProgramPanel.h"
 #include "panels/SchedulePanel.h"
 #include "panels/SegmentPanel.h"
@@ -84,7 +85,15 @@ void Widget::applyOnTopMode(MainPlayBKLabel *displayWindow, int onTopMode)
 {
     if (onTopMode != 0 && onTopMode != 1)
         return; // "while playing": the play control decides
+    // Changed in place where the window system allows: hiding the window to
+    // change its flags races the manager, which then loses the window's
+    // on-top state or the window itself.
+    if (OutputWindows::setStaysOnTop(displayWindow, onTopMode == 1)) {
+        displayWindow->show(); // a hidden one comes back, as after the common way
+        return;
+    }
     Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
+    flags |= displayWindow->windowFlags() & Qt::WindowDoesNotAcceptFocus; // an output's own
     if (onTopMode == 1)
         flags |= Qt::WindowStaysOnTopHint;
     displayWindow->hide();
@@ -145,7 +154,7 @@ void Widget::createDisplayWindowBackground(const QString &name, int x, int y, in
 {
     MainPlayBKLabel *displayWindow = newDisplayWindow(name);
     displayWindow->setWindowTitle(name);
-    displayWindow->setGeometry(x, y, width, height);
+    OutputWindows::place(displayWindow, QRect(x, y, width, height));
     displayWindow->show();
     displayWindows.append(displayWindow);
 }
@@ -253,7 +262,7 @@ void Widget::slotAddDisplayWindow()
 
     MainPlayBKLabel *displayWindow = newDisplayWindow(record->name);
     displayWindow->setWindowTitle(record->name);
-    displayWindow->setGeometry(record->x, record->y, record->width, record->height);
+    OutputWindows::place(displayWindow, QRect(record->x, record->y, record->width, record->height));
     displayWindow->show();
     displayWindows.append(displayWindow);
     applyOnTopMode(displayWindow, record->onTopMode);
@@ -355,7 +364,7 @@ void Widget::slotDisplayWindowSetting()
         QPoint origin(record->x, record->y);
         if (record->backStage)
             origin += backStageOrigin(curDisplayName);
-        displayWindow->setGeometry(QRect(origin, QSize(record->width, record->height)));
+        OutputWindows::place(displayWindow, QRect(origin, QSize(record->width, record->height)));
         // The mode first: an area the hide and show give its first show has taken its record's size by then.
         applyOnTopMode(displayWindow, record->onTopMode);
         for (CommonPlayWindow *area : qAsConst(displayWindow->playWindows)) {
