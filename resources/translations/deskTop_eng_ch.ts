@@ -1675,6 +1675,10 @@ Settings, crash recovery and the pages of Office documents are not kept.</source
         <source>Show Position:</source>
         <translation>显示位置:</translation>
     </message>
+    <message>
+        <source>Play time:</source>
+        <translation>播放时长：</translation>
+    </message>
 </context>
 <context>
     <name>VideoDevicePanel</name>
