@@ -8,7 +8,9 @@
 //   xvfb-run -a -s '-screen 0 1920x1080x24' build/bench/bench_startup [--runs N] [--settle SECONDS]
 //       [--program PATH] [--embedded PATH]   (other builds of the two programs, e.g. an earlier one)
 //
-// Rows: the bare window; each program with an empty settings folder (the
+// Rows: the bare window, as it starts by default (it loads the OpenGL
+// driver) and kept from OpenGL (QT_XCB_GL_INTEGRATION=none, as the programs
+// start: their windows need no OpenGL until content does); each program with an empty settings folder (the
 // empty editor); each program opening and playing a schedule of pictures,
 // texts and clocks at start-up (the sample of scripts/screenshot).
 
@@ -43,6 +45,7 @@ struct Candidate {
     QString label;
     QString program;
     bool withSchedule = false;
+    QByteArray glIntegration; // QT_XCB_GL_INTEGRATION for the start; empty: as it is
     std::vector<double> startMs;
     std::vector<double> residentMb;
     std::vector<int> libraries;
@@ -208,6 +211,7 @@ bool startOnce(Candidate &candidate, MapWatcher &watcher, int settleSeconds)
         return false;
     const QByteArray homePath = home.path().toLocal8Bit();
     const QByteArray program = candidate.program.toLocal8Bit();
+    const QByteArray glIntegration = candidate.glIntegration;
     watcher.drain();
 
     QElapsedTimer clock;
@@ -217,6 +221,8 @@ bool startOnce(Candidate &candidate, MapWatcher &watcher, int settleSeconds)
         setenv("QVDIDUDODID_HOME", homePath.constData(), 1);
         setenv("XDG_RUNTIME_DIR", (homePath + "/run").constData(), 1);
         setenv("TMPDIR", (homePath + "/tmp").constData(), 1);
+        if (!glIntegration.isEmpty())
+            setenv("QT_XCB_GL_INTEGRATION", glIntegration.constData(), 1);
         if (chdir(homePath.constData()) != 0)
             _exit(127);
         freopen("/dev/null", "w", stderr);
@@ -268,11 +274,12 @@ int main(int argc, char *argv[])
         return 1;
     }
     std::vector<Candidate> candidates{
-        {QStringLiteral("bare Qt window"), QStringLiteral(QV_BARE_WINDOW), false, {}, {}, {}},
-        {QStringLiteral("QVDidUdodid, empty editor"), program, false, {}, {}, {}},
-        {QStringLiteral("QVDidUdodidEmbedded, empty editor"), embedded, false, {}, {}, {}},
-        {QStringLiteral("QVDidUdodid, pictures and texts"), program, true, {}, {}, {}},
-        {QStringLiteral("QVDidUdodidEmbedded, pictures and texts"), embedded, true, {}, {}, {}},
+        {QStringLiteral("bare Qt window"), QStringLiteral(QV_BARE_WINDOW), false, {}, {}, {}, {}},
+        {QStringLiteral("bare Qt window without OpenGL"), QStringLiteral(QV_BARE_WINDOW), false, "none", {}, {}, {}},
+        {QStringLiteral("QVDidUdodid, empty editor"), program, false, {}, {}, {}, {}},
+        {QStringLiteral("QVDidUdodidEmbedded, empty editor"), embedded, false, {}, {}, {}, {}},
+        {QStringLiteral("QVDidUdodid, pictures and texts"), program, true, {}, {}, {}, {}},
+        {QStringLiteral("QVDidUdodidEmbedded, pictures and texts"), embedded, true, {}, {}, {}, {}},
     };
     out << "start to a viewable main window and resident memory " << settle << " s later, " << runs
         << " interleaved runs each\n";
@@ -286,25 +293,30 @@ int main(int argc, char *argv[])
         }
     }
 
-    const Candidate &bare = candidates.front();
-    const double bareStart = median(bare.startMs);
-    const double bareResident = median(bare.residentMb);
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+    // Two anchors: the bare window as it starts by default, and kept from OpenGL.
+    const Candidate &bare = candidates[0];
+    const Candidate &bareNoGl = candidates[1];
+    const auto ratio = [](double value, double anchor) { return anchor > 0 ? value / anchor : 0; };
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8\n")
                .arg(QStringLiteral("candidate"), -40)
                .arg(QStringLiteral("start ms"), 9)
                .arg(QStringLiteral("x bare"), 7)
+               .arg(QStringLiteral("x noGL"), 7)
                .arg(QStringLiteral("RSS MB"), 8)
                .arg(QStringLiteral("x bare"), 7)
+               .arg(QStringLiteral("x noGL"), 7)
                .arg(QStringLiteral("libraries"), 10);
     for (const Candidate &candidate : candidates) {
         const double start = median(candidate.startMs);
         const double resident = median(candidate.residentMb);
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8\n")
                    .arg(candidate.label, -40)
                    .arg(start, 9, 'f', 1)
-                   .arg(bareStart > 0 ? start / bareStart : 0, 7, 'f', 2)
+                   .arg(ratio(start, median(bare.startMs)), 7, 'f', 2)
+                   .arg(ratio(start, median(bareNoGl.startMs)), 7, 'f', 2)
                    .arg(resident, 8, 'f', 1)
-                   .arg(bareResident > 0 ? resident / bareResident : 0, 7, 'f', 2)
+                   .arg(ratio(resident, median(bare.residentMb)), 7, 'f', 2)
+                   .arg(ratio(resident, median(bareNoGl.residentMb)), 7, 'f', 2)
                    .arg(median(candidate.libraries), 10, 'f', 0);
     }
     return 0;

@@ -1,10 +1,11 @@
 #pragma once
 
 // The system's requests to stop the program (SIGTERM from kill or a service
-// manager, SIGINT from Ctrl+C; on Windows the console's close and Ctrl+C)
+// manager, SIGINT from Ctrl+C, SIGHUP from a closed terminal; on Windows the console's close and Ctrl+C)
 // arrive as a Qt signal on the GUI thread, so the program can end the
 // normal way instead of being cut off. One object at a time; while it lives
-// those requests no longer end the process by themselves.
+// those requests no longer end the process by themselves. A request the
+// process was started to ignore (SIGHUP under nohup) stays ignored.
 
 #include <QObject>
 

@@ -14,8 +14,11 @@
 
 namespace {
 int pipeEnds[2] = {-1, -1};
-constexpr int kSignals[] = {SIGTERM, SIGINT};
-struct sigaction previous[2];
+// SIGHUP: the terminal the program was started from closed.
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+constexpr int kSignalCount = int(sizeof(kSignals) / sizeof(kSignals[0]));
+struct sigaction previous[kSignalCount];
+bool caught[kSignalCount] = {};
 
 void onSignal(int number)
 {
@@ -37,7 +40,12 @@ StopSignals::StopSignals(QObject *parent) : QObject(parent)
     ::fcntl(pipeEnds[1], F_SETFL, O_NONBLOCK);
     m_notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &StopSignals::readPending);
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kSignalCount; ++i) {
+        // A hang-up ignored by whoever started us (nohup) stays ignored.
+        ::sigaction(kSignals[i], nullptr, &previous[i]);
+        caught[i] = kSignals[i] != SIGHUP || previous[i].sa_handler != SIG_IGN;
+        if (!caught[i])
+            continue;
         struct sigaction action = {};
         action.sa_handler = onSignal;
         sigemptyset(&action.sa_mask);
@@ -51,8 +59,9 @@ StopSignals::~StopSignals()
 {
     if (!m_watching)
         return;
-    for (int i = 0; i < 2; ++i)
-        ::sigaction(kSignals[i], &previous[i], nullptr);
+    for (int i = 0; i < kSignalCount; ++i)
+        if (caught[i])
+            ::sigaction(kSignals[i], &previous[i], nullptr);
     delete m_notifier;
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);

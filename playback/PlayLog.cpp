@@ -4,6 +4,8 @@
 
 #include "base/Log.h"
 #include "playback/PlayLogFallback.h"
+#include "playback/PlayLogMerge.h"
+#include "playback/PlayLogRelocation.h"
 #include "playback/PlayLogStore.h"
 
 #include <QCoreApplication>
@@ -28,6 +30,14 @@ QString translated(const char *text, int n = -1)
     return QCoreApplication::translate("PlayLog", text, nullptr, n);
 }
 
+// Work done on the writer's thread before the rows queued after it.
+struct QueuedTask
+{
+    enum Kind { AdoptEarlierLog, MergeKeptRows } kind;
+    QString path; // the database, resolved when the task was queued
+    QString earlierPath;
+};
+
 struct QueuedRow
 {
     QString path; // the database the row is for, resolved when it was queued
@@ -43,6 +53,9 @@ struct LogQueue
     QWaitCondition progress;   // rows left the queue
     QWaitCondition stopWanted; // cuts a writer's pause short
     std::deque<QueuedRow> rows;
+    std::deque<QueuedTask> tasks;
+    quint64 tasksQueued = 0;
+    quint64 tasksDone = 0;
     int inFlight = 0;    // rows at the head the writer is writing now
     quint64 queued = 0;  // ever queued
     quint64 settled = 0; // ever written, kept in the fallback file or dropped
@@ -50,6 +63,7 @@ struct LogQueue
     quint64 droppedInEpisode = 0;
     bool stopping = false;
     int limit = PlayLog::kQueueLimit;
+    QAtomicInt retryFailedMs = PlayLog::kRetryFailedMs; // read by the writer without the lock
     std::shared_ptr<QAtomicInt> writerState;
 };
 
@@ -64,8 +78,6 @@ LogQueue &queue()
 
 constexpr int kBatchRows = 200;
 constexpr int kLongestPauseMs = 2000;
-// A file that failed is tried again after this long; meanwhile rows go to the fallback file.
-constexpr qint64 kRetryFailedMs = 10000;
 // A lock held longer than this is reported (once).
 constexpr qint64 kReportBusyAfterMs = 10000;
 
@@ -86,6 +98,10 @@ private:
     enum class Step { Done, Retry };
     Step write(const QString &path, const QList<QStringList> &rows);
     Step keepInFallback(const QString &path, const QList<QStringList> &rows);
+    PlayLogStore &storeFor(const QString &path);
+    void runTask(const QueuedTask &task);
+    void adoptEarlierLog(const QString &earlierPath, const QString &path);
+    void mergeKeptRows(const QString &path);
     void reportOnce(const QString &key, const QString &text);
     void recovered(const QString &path);
 
@@ -95,6 +111,7 @@ private:
     std::map<QString, std::unique_ptr<PlayLogStore>> m_stores;
     QMap<QString, qint64> m_retryAt;   // per file: when a failed file is tried again
     QMap<QString, qint64> m_busySince; // per file: since when it is held
+    QSet<QString> m_mergeDue;          // files with rows kept aside, to add once they take rows
     QSet<QString> m_reported;
     QElapsedTimer m_clock;
 };
@@ -108,9 +125,24 @@ void LogWriter::run()
     for (;;) {
         if (pauseMs > 0 && running())
             q.stopWanted.wait(&q.mutex, pauseMs);
-        while (q.rows.empty() && !q.stopping && running())
+        while (q.rows.empty() && q.tasks.empty() && !q.stopping && running())
             q.rowsQueued.wait(&q.mutex);
-        if (!running() || q.rows.empty())
+        if (!running())
+            return;
+        if (!q.tasks.empty()) {
+            std::deque<QueuedTask> tasks;
+            tasks.swap(q.tasks);
+            lock.unlock();
+            for (const QueuedTask &task : tasks)
+                runTask(task);
+            lock.relock();
+            if (m_state->loadAcquire() == Abandoned)
+                return;
+            q.tasksDone += tasks.size();
+            q.progress.wakeAll();
+            continue;
+        }
+        if (q.rows.empty())
             return;
         // The rows at the head that go to the same file, in order.
         const QString path = q.rows.front().path;
@@ -143,9 +175,7 @@ LogWriter::Step LogWriter::write(const QString &path, const QList<QStringList> &
     const qint64 now = m_clock.elapsed();
     if (m_retryAt.value(path, 0) > now)
         return keepInFallback(path, rows);
-    std::unique_ptr<PlayLogStore> &store = m_stores[path];
-    if (!store)
-        store = std::make_unique<PlayLogStore>(path);
+    PlayLogStore *store = &storeFor(path);
     const PlayLogStore::Outcome outcome = store->insert(rows);
     if (!store->movedAsideTo().isEmpty())
         qCWarning(lcPlayback).noquote()
@@ -154,6 +184,8 @@ LogWriter::Step LogWriter::write(const QString &path, const QList<QStringList> &
     switch (outcome) {
     case PlayLogStore::Outcome::Written:
         recovered(path);
+        if (m_mergeDue.contains(path))
+            mergeKeptRows(path);
         return Step::Done;
     case PlayLogStore::Outcome::Busy:
         if (!m_busySince.contains(path))
@@ -166,7 +198,7 @@ LogWriter::Step LogWriter::write(const QString &path, const QList<QStringList> &
         break;
     }
     reportOnce(path + QStringLiteral("#failed"), translated("the play log cannot be written: %1").arg(store->reason()));
-    m_retryAt.insert(path, now + kRetryFailedMs);
+    m_retryAt.insert(path, now + queue().retryFailedMs.loadRelaxed());
     return keepInFallback(path, rows);
 }
 
@@ -177,10 +209,74 @@ LogWriter::Step LogWriter::keepInFallback(const QString &path, const QList<QStri
         reportOnce(path + QStringLiteral("#fallback"), translated("%1; the rows wait in the queue").arg(error));
         return Step::Retry;
     }
+    m_mergeDue.insert(path);
     reportOnce(
         path + QStringLiteral("#kept"),
         translated("play log rows are kept in %1 until %2 can be written").arg(PlayLogFallback::pathFor(path), path));
     return Step::Done;
+}
+
+PlayLogStore &LogWriter::storeFor(const QString &path)
+{
+    std::unique_ptr<PlayLogStore> &store = m_stores[path];
+    if (!store)
+        store = std::make_unique<PlayLogStore>(path);
+    return *store;
+}
+
+void LogWriter::runTask(const QueuedTask &task)
+{
+    switch (task.kind) {
+    case QueuedTask::AdoptEarlierLog:
+        adoptEarlierLog(task.earlierPath, task.path);
+        break;
+    case QueuedTask::MergeKeptRows:
+        m_mergeDue.insert(task.path);
+        // A file that failed a moment ago is tried with the next row.
+        if (m_retryAt.value(task.path, 0) <= m_clock.elapsed())
+            mergeKeptRows(task.path);
+        break;
+    }
+}
+
+void LogWriter::adoptEarlierLog(const QString &earlierPath, const QString &path)
+{
+    if (m_stores.count(path) && QFileInfo::exists(path))
+        return; // already in use here
+    m_stores.erase(path); // a store that found no file opens the moved one afresh
+    QString error;
+    switch (PlayLogRelocation::relocate(earlierPath, path, &error)) {
+    case PlayLogRelocation::Result::NothingToMove:
+        break;
+    case PlayLogRelocation::Result::Foreign:
+        qCInfo(lcPlayback).noquote() << "the file" << earlierPath << "is no play log and is left alone";
+        break;
+    case PlayLogRelocation::Result::Moved:
+        qCInfo(lcPlayback).noquote() << "the play log" << earlierPath << "was moved to" << path;
+        break;
+    case PlayLogRelocation::Result::MovedKeptCopy:
+        qCWarning(lcPlayback).noquote()
+            << translated("the play log %1 was copied to %2 and could not be removed").arg(earlierPath, path);
+        break;
+    case PlayLogRelocation::Result::Failed:
+        qCWarning(lcPlayback).noquote() << translated("the play log %1 stays where it is: %2").arg(earlierPath, error);
+        break;
+    }
+}
+
+void LogWriter::mergeKeptRows(const QString &path)
+{
+    if (!PlayLogMerge::pending(path)) {
+        m_mergeDue.remove(path);
+        return;
+    }
+    int added = 0;
+    const PlayLogStore::Outcome outcome = PlayLogMerge::merge(path, storeFor(path), &added);
+    if (added > 0)
+        qCInfo(lcPlayback).noquote() << added << "kept-aside play log rows were added to" << path;
+    // Otherwise the rows stay kept aside and are tried again once the file takes a row.
+    if (outcome == PlayLogStore::Outcome::Written)
+        m_mergeDue.remove(path);
 }
 
 void LogWriter::reportOnce(const QString &key, const QString &text)
@@ -268,6 +364,30 @@ QString databasePath()
     return configuredPath();
 }
 
+namespace {
+void queueTask(QueuedTask task)
+{
+    task.path = QFileInfo(databasePath()).absoluteFilePath();
+    QMutexLocker writerLock(&writerMutex);
+    ensureWriter();
+    LogQueue &q = queue();
+    QMutexLocker lock(&q.mutex);
+    q.tasks.push_back(std::move(task));
+    ++q.tasksQueued;
+    q.rowsQueued.wakeOne();
+}
+} // namespace
+
+void adoptEarlierLog(const QString &earlierPath)
+{
+    queueTask({QueuedTask::AdoptEarlierLog, QString(), QFileInfo(earlierPath).absoluteFilePath()});
+}
+
+void mergeKeptRows()
+{
+    queueTask({QueuedTask::MergeKeptRows, QString(), QString()});
+}
+
 void enqueue(const QStringList &row)
 {
     // Resolved here: the working directory of the moment the row was made counts.
@@ -300,9 +420,10 @@ bool flush(int timeoutMs)
     QDeadlineTimer deadline(timeoutMs);
     QMutexLocker lock(&q.mutex);
     const quint64 target = q.queued;
-    while (q.settled < target) {
+    const quint64 tasksTarget = q.tasksQueued;
+    while (q.settled < target || q.tasksDone < tasksTarget) {
         if (!q.progress.wait(&q.mutex, deadline))
-            return q.settled >= target;
+            return q.settled >= target && q.tasksDone >= tasksTarget;
     }
     return true;
 }
@@ -331,6 +452,8 @@ void shutdown(int deadlineMs)
         q.writerState->storeRelease(Abandoned); // a writer that hangs touches nothing when it comes back
         leftovers.swap(q.rows);
         q.settled += leftovers.size();
+        q.tasksDone += q.tasks.size(); // the next start does them
+        q.tasks.clear();
         q.inFlight = 0;
         if (q.droppedInEpisode > 0) {
             qCWarning(lcPlayback).noquote()
@@ -351,6 +474,11 @@ void shutdown(int deadlineMs)
 void shutdown()
 {
     shutdown(kShutdownDeadlineMs);
+}
+
+void setRetryDelay(int ms)
+{
+    queue().retryFailedMs.storeRelaxed(ms);
 }
 
 void setQueueLimit(int rows)

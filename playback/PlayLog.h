@@ -22,6 +22,9 @@ QString databasePath();
 // database has been unwritable for hours) the oldest row is dropped, counted
 // and reported.
 constexpr int kQueueLimit = 100000;
+// A file that cannot take rows is tried again after this long; meanwhile
+// its rows are kept in the fallback file.
+constexpr int kRetryFailedMs = 10000;
 // Shutdown writes for at most this long, then keeps what is left in the
 // fallback file (PlayLogFallback.h) and returns.
 constexpr int kShutdownDeadlineMs = 3000;
@@ -33,7 +36,16 @@ constexpr int kShutdownDeadlineMs = 3000;
 // damaged beyond repair, full disk) goes to the fallback file.
 void enqueue(const QStringList &row);
 
-// Blocks until every row queued before the call has left the queue
+// Work for the writer's thread, done before the next rows it writes, for
+// the database databasePath() names now:
+// moves the log an earlier run kept at earlierPath there (PlayLogRelocation.h);
+void adoptEarlierLog(const QString &earlierPath);
+// adds the rows kept aside in its fallback file to it, now or as soon as it
+// takes rows again (PlayLogMerge.h). Rows kept aside while the program runs
+// are added by themselves once the file takes rows again.
+void mergeKeptRows();
+
+// Blocks until every row and every piece of work queued before the call has left the queue
 // (written, kept in the fallback file or dropped), at most timeoutMs; true
 // when they all have.
 bool flush(int timeoutMs = 30000);
@@ -50,6 +62,8 @@ quint64 queuedRows();
 quint64 droppedRows();
 // Another bound for the queue (tests use a small one).
 void setQueueLimit(int rows);
+// Another delay than kRetryFailedMs (tests use a short one).
+void setRetryDelay(int ms);
 
 // One row for an item shown from `begin` to `end`: name, length in whole
 // seconds between the times of day (negative across midnight), the two

@@ -22,6 +22,8 @@ constexpr int kSqliteNotADatabase = 26;
 
 const char *const kCreateStatement = "create table LOGINFOS (name varchar,length varchar,beginDate date,"
                                      "endDate date,beginTime varchar,endTime varchar,result varchar)";
+// The keys of the batches of kept-aside rows already added to the log.
+const char *const kMergedStatement = "create table if not exists LOGMERGED (batch varchar primary key)";
 const char *const kInsertStatement = "insert into LOGINFOS(name,length,beginDate,endDate,beginTime,endTime,"
                                      "result)values(?,?,?,?,?,?,?)";
 
@@ -101,7 +103,25 @@ bool PlayLogStore::ensureTable(Outcome *outcome)
     return true;
 }
 
-bool PlayLogStore::insertAll(const QList<QStringList> &rows, Outcome *outcome)
+bool PlayLogStore::batchIsNew(const QString &batchKey, Outcome *outcome, bool *isNew)
+{
+    QSqlQuery create(m_db);
+    QSqlQuery find(m_db);
+    if (!create.exec(QLatin1String(kMergedStatement))
+        || !find.prepare(QStringLiteral("select count(*) from LOGMERGED where batch = ?"))) {
+        *outcome = classify(create.lastError().isValid() ? create.lastError() : find.lastError(), tr("write"));
+        return false;
+    }
+    find.bindValue(0, batchKey);
+    if (!find.exec() || !find.next()) {
+        *outcome = classify(find.lastError(), tr("read"));
+        return false;
+    }
+    *isNew = find.value(0).toInt() == 0;
+    return true;
+}
+
+bool PlayLogStore::insertAll(const QList<QStringList> &rows, const QString &batchKey, Outcome *outcome, bool *wasNew)
 {
     // Statements rather than QSqlDatabase::transaction(): only they keep
     // SQLite's own code of a failure (a lock held elsewhere is not an error).
@@ -111,14 +131,26 @@ bool PlayLogStore::insertAll(const QList<QStringList> &rows, Outcome *outcome)
         return false;
     }
     QSqlQuery query(m_db);
+    bool isNew = true;
+    if (!batchKey.isEmpty() && !batchIsNew(batchKey, outcome, &isNew)) {
+        QSqlQuery(m_db).exec(QStringLiteral("rollback"));
+        return false;
+    }
     bool written = query.prepare(QLatin1String(kInsertStatement));
-    for (int i = 0; written && i < rows.size(); ++i) {
+    for (int i = 0; isNew && written && i < rows.size(); ++i) {
         for (int column = 0; column < 7; ++column)
             query.bindValue(column, rows.at(i).value(column));
         written = query.exec();
     }
-    if (written && control.exec(QStringLiteral("commit")))
+    if (isNew && written && !batchKey.isEmpty()) {
+        written = query.prepare(QStringLiteral("insert into LOGMERGED(batch)values(?)"));
+        query.bindValue(0, batchKey);
+        written = written && query.exec();
+    }
+    if (written && control.exec(QStringLiteral("commit"))) {
+        *wasNew = isNew;
         return true;
+    }
     *outcome = classify(written ? control.lastError() : query.lastError(), tr("write"));
     query.finish();
     QSqlQuery(m_db).exec(QStringLiteral("rollback"));
@@ -127,6 +159,18 @@ bool PlayLogStore::insertAll(const QList<QStringList> &rows, Outcome *outcome)
 
 PlayLogStore::Outcome PlayLogStore::insert(const QList<QStringList> &rows)
 {
+    bool wasNew = false;
+    return insertOnce(rows, QString(), &wasNew);
+}
+
+PlayLogStore::Outcome PlayLogStore::insertBatch(const QString &batchKey, const QList<QStringList> &rows, bool *wasNew)
+{
+    return insertOnce(rows, batchKey, wasNew);
+}
+
+PlayLogStore::Outcome PlayLogStore::insertOnce(const QList<QStringList> &rows, const QString &batchKey, bool *wasNew)
+{
+    *wasNew = false;
     m_movedAsideTo.clear();
     // Two tries: the second one on a fresh file when the first found the file damaged.
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -136,7 +180,7 @@ PlayLogStore::Outcome PlayLogStore::insert(const QList<QStringList> &rows)
             return Outcome::Failed;
         if (m_ready || ensureTable(&outcome)) {
             m_ready = true;
-            if (insertAll(rows, &outcome))
+            if (insertAll(rows, batchKey, &outcome, wasNew))
                 return Outcome::Written;
         }
         if (outcome == Outcome::Busy)

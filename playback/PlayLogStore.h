@@ -30,6 +30,10 @@ public:
 
     // Inserts the rows in order, all or none.
     Outcome insert(const QList<QStringList> &rows);
+    // Inserts a batch of rows kept aside, all or none, together with the
+    // batch's key; a batch whose key the file already holds is not added
+    // again (*wasNew false). So a batch interrupted anywhere is added exactly once.
+    Outcome insertBatch(const QString &batchKey, const QList<QStringList> &rows, bool *wasNew);
     QString reason() const { return m_reason; }
     // Where the damaged file went, when one was moved aside (empty otherwise).
     QString movedAsideTo() const { return m_movedAsideTo; }
@@ -42,7 +46,10 @@ private:
     void close();
     // Makes the table when the file has none; false with the outcome set when it cannot.
     bool ensureTable(Outcome *outcome);
-    bool insertAll(const QList<QStringList> &rows, Outcome *outcome);
+    bool insertAll(const QList<QStringList> &rows, const QString &batchKey, Outcome *outcome, bool *wasNew);
+    Outcome insertOnce(const QList<QStringList> &rows, const QString &batchKey, bool *wasNew);
+    // Inside a transaction: false when the batch is already in the file.
+    bool batchIsNew(const QString &batchKey, Outcome *outcome, bool *isNew);
     Outcome classify(const QSqlError &error, const QString &what);
     bool moveAside();
 

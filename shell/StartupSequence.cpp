@@ -13,10 +13,12 @@
 #include "playback/PlayLog.h"
 #include "resources/QvResources.h"
 #include "shell/MyGlobalShortCut.h"
+#include "shell/NetworkWarmUp.h"
 #include "shell/Settings.h"
 #include "shell/Widget.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
@@ -77,6 +79,16 @@ QString checkCloseType(Widget &mainWindow, const QString &openedAtStart)
     return problem;
 }
 
+void tidyPlayLogWhenShown(QObject &mainWindow)
+{
+    // Earlier runs kept their log in the folder they were started in.
+    const QString earlier = QDir::current().absoluteFilePath(QStringLiteral("log.db"));
+    QTimer::singleShot(0, &mainWindow, [earlier] {
+        PlayLog::adoptEarlierLog(earlier);
+        PlayLog::mergeKeptRows();
+    });
+}
+
 QString prepareSettingsFolder()
 {
     QString reason;
@@ -103,8 +115,12 @@ int run(int argc, char *argv[], const QString &lockFolder)
     // The video library reads numbers in the C locale only.
     std::setlocale(LC_NUMERIC, "C");
     initQvResources();
+    // Beside everything up to the main window's first weather request.
+    const NetworkWarmUp networkWarmUp;
 
     AppContext::initAppDirPath();
+    // One log per screen, beside its settings, whatever folder the program was started in.
+    PlayLog::setDatabasePath(QDir(AppContext::appDirPath).filePath(QStringLiteral("log.db")));
     readSettings();
     AppContext::installTranslators();
     FontStandIns::install();
@@ -136,6 +152,7 @@ int run(int argc, char *argv[], const QString &lockFolder)
         mainWindow.requestStartupWeather();
         const QString openedAtStart = openStartupSchedules(mainWindow);
         mainWindow.show();
+        tidyPlayLogWhenShown(mainWindow);
         // Looking through the system's processes shows nothing: it waits for the window.
         ProcessControl::endProcessesNamed(ProcessControl::executableName(QStringLiteral("Dozadi")));
         ProcessControl::startDetached(
@@ -150,7 +167,7 @@ int run(int argc, char *argv[], const QString &lockFolder)
         const std::unique_ptr<MyGlobalShortCut> raiseHotKey(
             new MyGlobalShortCut(QStringLiteral("Ctrl+Q"), &mainWindow));
         QObject::connect(raiseHotKey.get(), &MyGlobalShortCut::activated, &mainWindow, &Widget::slotRaiseWindow);
-        // A stop from the system (kill, a service manager, Ctrl+C) closes the
+        // A stop from the system (kill, a service manager, Ctrl+C, a closed terminal) closes the
         // main window as its close button does: "CloseType" "normal", the log kept.
         StopSignals stopSignals;
         QObject::connect(&stopSignals, &StopSignals::stopRequested, &mainWindow, [&mainWindow](int number) {

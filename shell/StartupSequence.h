@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QObject;
 class Widget;
 
 // The start-up of the program, step by step.
@@ -23,6 +24,11 @@ int run(int argc, char *argv[], const QString &lockFolder = QString());
 // on a user's first start. Empty when it is there and can be written; else
 // what to tell the operator, naming the folder and the system's reason.
 QString prepareSettingsFolder();
+
+// Once the main window shows: the play log an earlier run left in the
+// working folder joins the settings folder's, and rows kept aside are added
+// to it (on the log's own thread, PlayLog.h).
+void tidyPlayLogWhenShown(QObject &mainWindow);
 
 // Opens the chosen schedule when "Play" is 1 (by "PlayType"); returns the
 // path it named (empty: none).

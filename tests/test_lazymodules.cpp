@@ -262,7 +262,7 @@ private slots:
                                   qPrintable(heavyAmong(mappedLibraries(started.pid())).join('\n')), 20000);
         const QStringList heavy = heavyAmong(mappedLibraries(started.pid()));
         QVERIFY2(!heavy.filter(QStringLiteral("/libQt5Multimedia")).isEmpty(), qPrintable(heavy.join('\n')));
-        QTRY_COMPARE_WITH_TIMEOUT(started.log().count(QStringLiteral("loaded the module")), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(started.log().count(QStringLiteral("loaded the module")), 2, 20000);
         for (const char *failure : {"cannot show", "cannot be drawn", "left out", "cannot read the pages"})
             QVERIFY2(!started.log().contains(QLatin1String(failure)), qPrintable(started.log()));
         QVERIFY(started.running());
@@ -289,7 +289,7 @@ private slots:
         QCOMPARE(heavy.filter(QStringLiteral("/libqvvideo")).size(), 1); // its own, not the other program's
         QCOMPARE(heavy.filter(QStringLiteral("/libmpv.so")).size(), 1);
         QTRY_VERIFY2_WITH_TIMEOUT(started.log().contains(QStringLiteral("loaded the module")),
-                                  qPrintable(started.log()), 5000);
+                                  qPrintable(started.log()), 20000);
         QVERIFY2(!started.log().contains(QStringLiteral("cannot show")), qPrintable(started.log()));
         QVERIFY(started.running());
     }

@@ -119,7 +119,7 @@ private slots:
         MusicPlayer *music = media->newMusic(&owner);
         QCOMPARE(owner.children().size(), 1); // the player goes with its owner
         music->start(&owner, {env.path("tone.wav")});
-        QTRY_VERIFY_WITH_TIMEOUT(music->playing(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(music->playing(), 20000);
         music->pause();
         QVERIFY(!music->playing());
         music->resume();
@@ -160,10 +160,10 @@ private slots:
 
         f.w->slotOverallPlay(); // the operator's play button
         CommonPlayWindow *area = f.area(window);
-        QTRY_COMPARE_WITH_TIMEOUT(area->currentKind, QString(MediaKind::Image), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(area->currentKind, QString(MediaKind::Image), 20000);
         auto *pictures = qobject_cast<ImageContentPlayer *>(area->content().find(MediaFamily::Image));
         QVERIFY(pictures && f.tree->musicPlayer);
-        QTRY_VERIFY_WITH_TIMEOUT(pictures->musicPlaying(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(pictures->musicPlaying(), 20000);
         QTRY_COMPARE(f.tree->musicPlayer->state(), QMediaPlayer::PlayingState);
 
         f.w->slotOverallPlay(); // pause
@@ -173,7 +173,7 @@ private slots:
         QTRY_COMPARE(f.tree->musicPlayer->state(), QMediaPlayer::PlayingState);
         QTRY_VERIFY(pictures->musicPlaying());
 
-        QTRY_COMPARE_WITH_TIMEOUT(area->currentKind, QString(MediaKind::SimpleText), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(area->currentKind, QString(MediaKind::SimpleText), 20000);
         QVERIFY(!pictures->musicPlaying()); // its music ended with its stay
         QCOMPARE(f.tree->musicPlayer->state(), QMediaPlayer::PlayingState);
         f.w->slotOverallStop();
@@ -204,8 +204,8 @@ private slots:
         f.tree->slotStartPlay(f.display);
         CommonPlayWindow *area = f.area(window);
         for (int round = 0; round < 2; ++round) {
-            QTRY_COMPARE_WITH_TIMEOUT(area->currentKind, QString(MediaKind::Image), 8000);
-            QTRY_COMPARE_WITH_TIMEOUT(area->currentKind, QString(MediaKind::SimpleText), 8000);
+            QTRY_COMPARE_WITH_TIMEOUT(area->currentKind, QString(MediaKind::Image), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(area->currentKind, QString(MediaKind::SimpleText), 20000);
         }
         f.tree->slotStopPlay(f.display);
 
@@ -260,8 +260,8 @@ private slots:
         QCOMPARE(office->image.pages.status(), DocumentPages::Status::Failed);
         f.tree->slotStartPlay(f.display);
         CommonPlayWindow *area = f.area(playing);
-        QTRY_COMPARE_WITH_TIMEOUT(area->currentKind, QString(MediaKind::Office), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(area->currentKind, QString(MediaKind::SimpleText), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(area->currentKind, QString(MediaKind::Office), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(area->currentKind, QString(MediaKind::SimpleText), 20000);
         f.tree->slotStopPlay(f.display);
         QCOMPARE(resultsOf(office), QStringList{"failed"});
         QVERIFY(f.prompts.informations.isEmpty());

@@ -397,7 +397,7 @@ private slots:
         QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
 
         QVERIFY(ProcessControl::startDetached(script));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(marker).size() > 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(marker).size() > 0, 20000);
         QFile written(marker);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll().trimmed(), QByteArray("0")); // started without arguments

@@ -3,12 +3,14 @@
 
 #include "playback/PlayLog.h"
 #include "playback/PlayLogFallback.h"
+#include "playback/PlayLogMerge.h"
 #include "support/FileSizeLimit.h"
 #include "support/MessageLog.h"
 
 #include <QtSql>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -82,6 +84,25 @@ QList<QStringList> fallbackRows(const QString &database)
     return rows;
 }
 
+// The log's kept-aside files: the fallback file and batches not yet removed.
+QStringList keptAsideFiles(const QString &database)
+{
+    const QFileInfo log(database);
+    return log.dir().entryList({log.fileName() + QStringLiteral(".fallback*")}, QDir::Files);
+}
+
+// Each name that is not there exactly once, with its count.
+QString notExactlyOnce(const QStringList &names, const QStringList &expected)
+{
+    QStringList wrong;
+    for (const QString &name : expected)
+        if (names.count(name) != 1)
+            wrong << QStringLiteral("%1 x%2").arg(name).arg(names.count(name));
+    if (names.size() != expected.size())
+        wrong << QStringLiteral("%1 rows for %2").arg(names.size()).arg(expected.size());
+    return wrong.join(QStringLiteral(", "));
+}
+
 QByteArray bytesOf(const QString &path)
 {
     QFile file(path);
@@ -116,6 +137,7 @@ private slots:
     {
         PlayLog::shutdown();
         PlayLog::setQueueLimit(PlayLog::kQueueLimit);
+        PlayLog::setRetryDelay(PlayLog::kRetryFailedMs);
         PlayLog::setDatabasePath(QStringLiteral("log.db"));
     }
 
@@ -261,6 +283,88 @@ private slots:
         QVERIFY2(report.contains(m_file) && report.size() > m_file.size() + 40, qPrintable(report));
     }
 
+    // The log cannot be written for a while (a folder in its place), then can
+    // again: the rows kept aside meanwhile join it, while the program still
+    // runs or at its next start.
+    void rowsKeptAsideJoinTheLogOnceItTakesRows_data()
+    {
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("while it runs") << false;
+        QTest::newRow("at the next start") << true;
+    }
+
+    void rowsKeptAsideJoinTheLogOnceItTakesRows()
+    {
+        QFETCH(bool, restart);
+        PlayLog::setRetryDelay(0);
+        QStringList expected;
+        auto play = [&expected](int from, int to) {
+            for (int i = from; i < to; ++i) {
+                PlayLog::enqueue(row(i));
+                expected << row(i).value(0);
+            }
+            QVERIFY(PlayLog::flush());
+        };
+        play(0, 5); // written
+        QVERIFY(QFile::rename(m_file, m_file + QStringLiteral(".away")));
+        QVERIFY(QDir().mkpath(m_file));
+        play(5, 25); // kept aside
+        QCOMPARE(fallbackRows(m_file).size(), 20);
+        if (restart)
+            PlayLog::shutdown();
+        QVERIFY(QDir(m_file).removeRecursively());
+        QVERIFY(QFile::rename(m_file + QStringLiteral(".away"), m_file));
+        if (restart) {
+            PlayLog::mergeKeptRows();
+            QVERIFY(PlayLog::flush());
+        }
+        play(25, 30);
+        OtherConnection log(m_file);
+        const QString wrong = notExactlyOnce(log.names(), expected);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(keptAsideFiles(m_file), QStringList());
+    }
+
+    // The process ends between the steps of adding kept-aside rows: the next
+    // start adds what is missing and nothing twice.
+    void aMergeCutShortAddsEveryRowOnce_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("after the file was set aside") << QStringLiteral("set aside");
+        QTest::newRow("after the rows were added") << QStringLiteral("added");
+    }
+
+    void aMergeCutShortAddsEveryRowOnce()
+    {
+        QFETCH(QString, step);
+        QStringList expected;
+        PlayLog::enqueue(row(0));
+        QVERIFY(PlayLog::flush());
+        PlayLog::shutdown();
+        expected << row(0).value(0);
+        QList<QStringList> kept;
+        for (int i = 1; i < 40; ++i) {
+            kept << row(i);
+            expected << row(i).value(0);
+        }
+        QString error;
+        QVERIFY2(PlayLogFallback::append(m_file, kept, &error), qPrintable(error));
+
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {"--merge-and-end-at", m_file, step});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QVERIFY(PlayLogMerge::pending(m_file));
+
+        PlayLog::mergeKeptRows();
+        QVERIFY(PlayLog::flush());
+        OtherConnection log(m_file);
+        const QString wrong = notExactlyOnce(log.names(), expected);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(keptAsideFiles(m_file), QStringList());
+    }
+
     void anotherUsersReadOnlyFile()
     {
         if (::geteuid() != 0)
@@ -295,6 +399,17 @@ int main(int argc, char *argv[])
         PlayLog::setDatabasePath(args.value(2));
         for (int i = 0; i < 3; ++i)
             PlayLog::enqueue(row(i));
+        PlayLog::flush();
+        return 0;
+    }
+    if (args.value(1) == QLatin1String("--merge-and-end-at")) {
+        static QByteArray endAt = args.value(3).toUtf8();
+        PlayLogMerge::setStepHook([](const char *step) {
+            if (endAt == step)
+                ::raise(SIGKILL);
+        });
+        PlayLog::setDatabasePath(args.value(2));
+        PlayLog::mergeKeptRows();
         PlayLog::flush();
         return 0;
     }

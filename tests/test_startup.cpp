@@ -29,11 +29,24 @@ QProcessEnvironment programEnvironment(const QString &home)
     return env;
 }
 
-void start(QProcess &process, const QString &home)
+// Starts the program with its settings in `home` and in `workingFolder`
+// (`home` when empty); what it writes to its error output is passed on and,
+// when `errorOutput` is given, also kept there.
+void start(QProcess &process, const QString &home, QByteArray *errorOutput = nullptr,
+           const QString &workingFolder = QString())
 {
     process.setProcessEnvironment(programEnvironment(home));
-    process.setWorkingDirectory(home);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setWorkingDirectory(workingFolder.isEmpty() ? home : workingFolder);
+    if (errorOutput) {
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        QObject::connect(&process, &QProcess::readyReadStandardError, &process, [&process, errorOutput] {
+            const QByteArray more = process.readAllStandardError();
+            errorOutput->append(more);
+            fwrite(more.constData(), 1, size_t(more.size()), stderr);
+        });
+    } else {
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    }
     process.start(QStringLiteral(QV_PROGRAM), QStringList());
     QVERIFY(process.waitForStarted());
 }
@@ -90,6 +103,7 @@ QStringList loggedNames(const QString &file)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "probe");
         db.setDatabaseName(file);
+        db.setConnectOptions("QSQLITE_OPEN_READONLY"); // never makes the file the program would move its log to
         QSqlQuery query(db);
         if (db.open() && query.exec("select name from LOGINFOS"))
             while (query.next())
@@ -113,6 +127,50 @@ QStringList loggedBeginTimes(const QString &file)
     }
     QSqlDatabase::removeDatabase("times");
     return times;
+}
+
+// A play log as an earlier run left it in its working folder: one row, and
+// one more kept aside beside it.
+bool makeEarlierLog(const QString &file, const QString &rowName)
+{
+    bool made = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "earlier");
+        db.setDatabaseName(file);
+        QSqlQuery query(db);
+        made = db.open()
+               && query.exec("create table LOGINFOS (name varchar,length varchar,beginDate date,endDate date,"
+                             "beginTime varchar,endTime varchar,result varchar)")
+               && query.exec(QString("insert into LOGINFOS values('%1','1','2026-12-01','2026-12-01','10:00:00:000',"
+                                     "'10:00:01:000','success')")
+                                 .arg(rowName));
+    }
+    QSqlDatabase::removeDatabase("earlier");
+    QFile kept(PlayLogFallback::pathFor(file));
+    return made && kept.open(QIODevice::WriteOnly)
+           && kept.write(rowName.toUtf8() + "-kept\t1\t2026-12-01\t2026-12-01\t10:00:01:000\t10:00:02:000\tsuccess\n")
+                  > 0;
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Starts the program in `workingFolder`, lets it play until the settings
+// folder's log has `rows` more rows, and stops it.
+void playFor(const QString &home, const QString &workingFolder, int rows)
+{
+    const QString log = home + "/log.db";
+    const int before = loggedNames(log).size();
+    QProcess program;
+    start(program, home, nullptr, workingFolder);
+    QVERIFY2(cameUp(home), "the program did not come up");
+    QTRY_VERIFY_WITH_TIMEOUT(loggedNames(log).size() >= before + rows, 20000);
+    QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
+    QVERIFY2(program.waitForFinished(12000), "the program did not end in time");
+    QCOMPARE(closeType(home), QStringLiteral("normal"));
 }
 
 } // namespace
@@ -177,6 +235,7 @@ private slots:
         QTest::addColumn<bool>("logHeld");
         QTest::newRow("SIGTERM") << int(SIGTERM) << false;
         QTest::newRow("SIGINT") << int(SIGINT) << false;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << false;
         QTest::newRow("SIGTERM, log held by another program") << int(SIGTERM) << true;
     }
 
@@ -198,9 +257,16 @@ private slots:
         }
 
         QProcess program;
-        start(program, home.path());
+        QByteArray errorOutput;
+        start(program, home.path(), &errorOutput);
         QVERIFY2(cameUp(home.path()), "the program did not come up");
-        QTest::qWait(2000 + 4500); // the delayed start, then a few items in each area
+        // The delayed start, then a few items in each area: written, or, while
+        // the log is held, waiting until the program says it keeps them (its
+        // first row has waited for a while then, behind many more).
+        if (logHeld)
+            QTRY_VERIFY_WITH_TIMEOUT(errorOutput.contains("the play log keeps its rows and tries again"), 60000);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(loggedNames(log).size() >= 4, 60000);
         QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
         QVERIFY2(program.waitForFinished(12000), "the program did not end in time");
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
@@ -225,6 +291,99 @@ private slots:
         }
     }
 
+    // Started under nohup, a closed terminal must not stop the player.
+    void aHangUpIgnoredAtStartStaysIgnored()
+    {
+        QTemporaryDir home;
+        QVERIFY(preparePlayingStart(home.path()));
+        const QString log = home.filePath("log.db");
+        QProcess program;
+        program.setProcessEnvironment(programEnvironment(home.path()));
+        program.setWorkingDirectory(home.path());
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(QStringLiteral("nohup"), {QStringLiteral(QV_PROGRAM)});
+        QVERIFY(program.waitForStarted());
+        QVERIFY2(cameUp(home.path()), "the program did not come up");
+        QTRY_VERIFY_WITH_TIMEOUT(!loggedNames(log).isEmpty(), 20000);
+
+        QCOMPARE(::kill(pid_t(program.processId()), SIGHUP), 0);
+        QVERIFY(!program.waitForFinished(1500)); // a short wait: proves it does not end
+        QVERIFY(closeType(home.path()).isEmpty());
+        const int before = loggedNames(log).size();
+        QTRY_VERIFY_WITH_TIMEOUT(loggedNames(log).size() > before, 20000); // still playing
+
+        QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
+        QVERIFY2(program.waitForFinished(12000), "the program did not end in time");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(closeType(home.path()), QStringLiteral("normal"));
+    }
+
+    // Wherever it is started, the program keeps one log beside its settings.
+    // An earlier run's play log in the working folder joins it once, with its
+    // kept-aside rows; any other file of that name is left alone.
+    void theLogLivesBesideTheSettings_data()
+    {
+        QTest::addColumn<QString>("earlier");
+        QTest::newRow("an earlier play log") << "play log";
+        QTest::newRow("another program's database") << "database";
+        QTest::newRow("a text file") << "text";
+        QTest::newRow("a working folder that cannot be written") << "unwritable";
+    }
+
+    void theLogLivesBesideTheSettings()
+    {
+        QFETCH(QString, earlier);
+        QTemporaryDir home, first, second;
+        QVERIFY(preparePlayingStart(home.path()));
+        const QString log = home.filePath("log.db");
+        QString workingFolder = first.path();
+        const QString earlierLog = first.filePath("log.db");
+        if (earlier == "play log") {
+            QVERIFY(makeEarlierLog(earlierLog, "first"));
+        } else if (earlier == "database") {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "foreign");
+            db.setDatabaseName(earlierLog);
+            QVERIFY(db.open() && QSqlQuery(db).exec("create table accounts (name varchar)"));
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase("foreign");
+        } else if (earlier == "text") {
+            QFile text(earlierLog);
+            QVERIFY(text.open(QIODevice::WriteOnly) && text.write("the shop's own notes\n") > 0);
+        } else {
+            workingFolder = "/proc"; // no process may make a file there, root neither
+        }
+        const QByteArray earlierBytes = bytesOf(earlierLog);
+
+        playFor(home.path(), workingFolder, 3);
+        QStringList names = loggedNames(log);
+        if (earlier == "play log") {
+            QCOMPARE(names.count("first"), 1);
+            QCOMPARE(names.count("first-kept"), 1);
+            QVERIFY(!QFile::exists(earlierLog));
+            QVERIFY(!QFile::exists(PlayLogFallback::pathFor(earlierLog)));
+        } else {
+            QVERIFY2(names.filter("first").isEmpty(), qPrintable(names.join(',')));
+            QCOMPARE(bytesOf(earlierLog), earlierBytes);
+        }
+        QVERIFY(!QFile::exists(PlayLogFallback::pathFor(log)));
+        if (earlier != "play log")
+            return;
+
+        // A second working folder, with a log of its own: the settings folder
+        // has one now, so nothing moves again and both runs' rows are in it.
+        const QString secondLog = second.filePath("log.db");
+        QVERIFY(makeEarlierLog(secondLog, "second"));
+        const QByteArray secondBytes = bytesOf(secondLog);
+        const int firstRun = names.size();
+        playFor(home.path(), second.path(), 3);
+        names = loggedNames(log);
+        QVERIFY(names.size() >= firstRun + 3);
+        QCOMPARE(names.count("first"), 1);
+        QCOMPARE(names.count("second"), 0);
+        QCOMPARE(bytesOf(secondLog), secondBytes);
+    }
+
     void anUnattendedStartAsksForTheWeatherBeforePlayBegins()
     {
         QTemporaryDir home;
@@ -241,7 +400,8 @@ private slots:
         start(program, home.path());
         qunsetenv(WeatherService::kHostVariable);
         QVERIFY2(cameUp(home.path()), "the program did not come up");
-        QTest::qWait(2000 + 2500); // the delayed start, then an item or two in each area
+        // the delayed start, then an item
+        QTRY_VERIFY_WITH_TIMEOUT(!loggedBeginTimes(home.filePath("log.db")).isEmpty(), 60000);
         QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
         QVERIFY2(program.waitForFinished(12000), "the program did not end in time");
 

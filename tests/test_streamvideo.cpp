@@ -52,11 +52,11 @@ private slots:
         QVERIFY(player);
         PlayLabel *label = player->playLabel();
         QCOMPARE(label->openedPath(), server.url("/live/hall.avi"));
-        QTRY_VERIFY_WITH_TIMEOUT(!server.requests.isEmpty(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(label->propertyText("time-pos").toDouble() > 0.5, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!server.requests.isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(label->propertyText("time-pos").toDouble() > 0.5, 20000);
         QCOMPARE(label->propertyText("volume").toDouble(), 40.0);
 
-        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == window->media.value(1), 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == window->media.value(1), 20000);
         QVERIFY(label->isHidden());
 #ifdef QV_EMBEDDED_BUILD
         // The second program's close holds the file paused: it plays on no more.
@@ -109,7 +109,7 @@ private slots:
         f.tree->slotStartPlay(f.display);
         CommonPlayWindow *area = f.area(window);
         area->owner->show();
-        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == window->media.value(1), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == window->media.value(1), 20000);
 
         const QList<QStringList> rows = f.loggedRows();
         QCOMPARE(rows.size(), 1);

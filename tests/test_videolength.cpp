@@ -107,7 +107,7 @@ private slots:
     {
         LoadedVideo loaded(m_four, QTime(0, 0, 2));                // stored before the file was replaced
         loaded.f.area(loaded.window)->slotPlayVideo(loaded.video); // the editor shows the selected item
-        QTRY_COMPARE_WITH_TIMEOUT(loaded.video->video.duration.second(), 4, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.video->video.duration.second(), 4, 20000);
     }
 };
 

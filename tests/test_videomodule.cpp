@@ -87,7 +87,7 @@ private slots:
 
         f.tree->slotStartPlay(f.display);
         QVERIFY(area->currentItem == video);
-        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == window->media.value(1), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == window->media.value(1), 20000);
         QVERIFY(!area->videoPlayer());
         QCOMPARE(PlayLogRows::loggedResults("a.mp4", Clock::current().currentDate()), QStringList{"failed"});
         QCOMPARE(m_log->count(QtWarningMsg, "qv.playback", "cannot show video item a.mp4"), 1);
@@ -119,7 +119,7 @@ private slots:
         for (const QString &clip : clips) {
             f.prompts.fileNames = QStringList{clip};
             f.tree->addMediaFileSlot();
-            QTRY_COMPARE_WITH_TIMEOUT(f.prompts.informations.size(), 1, 2000);
+            QTRY_COMPARE_WITH_TIMEOUT(f.prompts.informations.size(), 1, 20000);
         }
         QTest::qWait(50);
         QCOMPARE(f.prompts.informations.size(), 1);

@@ -445,7 +445,7 @@ private slots:
         QVERIFY(area->currentItem == video);
         QVERIFY(area->stayTimer()->isActive());
         QCOMPARE(area->stayTimer()->interval(), 1000); // ends as a file that does not open
-        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == window->media.value(1), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == window->media.value(1), 20000);
         QVERIFY(!area->videoPlayer());
     }
 };

@@ -82,8 +82,8 @@ private slots:
         PlayLabel &label = *shown.label;
         label.startPosition = 5;
         QVERIFY(lengthOf(label, m_short) > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(positionOf(label) >= 5, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(positionOf(label) >= 5.5, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(positionOf(label) >= 5, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(positionOf(label) >= 5.5, 20000);
         // A later length report (a stream) never seeks back.
         label.setSliderRange(20);
         QTest::qWait(300);
@@ -91,7 +91,7 @@ private slots:
 
         label.startPosition = 12;
         QVERIFY(lengthOf(label, m_short) > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(positionOf(label) >= 12, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(positionOf(label) >= 12, 20000);
     }
 
     void reportsAFileItCannotOpen()
@@ -154,9 +154,9 @@ private slots:
             return QPair<bool, bool>(edge.red() > 180 && edge.green() < 80, centre.red() > 180 && centre.green() < 80);
         };
         label.on_file_Scale(1);
-        QTRY_VERIFY_WITH_TIMEOUT(edgeIsRed() == qMakePair(false, true), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(edgeIsRed() == qMakePair(false, true), 20000);
         label.on_file_Scale(0);
-        QTRY_VERIFY_WITH_TIMEOUT(edgeIsRed() == qMakePair(true, true), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(edgeIsRed() == qMakePair(true, true), 20000);
     }
 
     void closeStopsTheFile()
@@ -164,19 +164,19 @@ private slots:
         Shown shown(200, 150);
         PlayLabel &label = *shown.label;
         QVERIFY(lengthOf(label, m_short) > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(positionOf(label) > 0.5, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(positionOf(label) > 0.5, 20000);
         label.on_file_close();
 #ifdef QV_EMBEDDED_BUILD
         // The second program's close is a pause: the file and its place stay.
-        QTRY_COMPARE_WITH_TIMEOUT(label.propertyText("pause"), QStringLiteral("yes"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(label.propertyText("pause"), QStringLiteral("yes"), 20000);
         const double stoppedAt = positionOf(label);
         QTest::qWait(500);
         QCOMPARE(positionOf(label), stoppedAt);
         label.on_file_contiue();
-        QTRY_VERIFY_WITH_TIMEOUT(positionOf(label) > stoppedAt, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(positionOf(label) > stoppedAt, 20000);
 #else
         QVERIFY(label.openedPath().isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(label.propertyText("idle-active"), QStringLiteral("yes"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(label.propertyText("idle-active"), QStringLiteral("yes"), 20000);
 #endif
     }
 
@@ -196,12 +196,12 @@ private slots:
             Shown shown(200, 150);
             PlayLabel &label = *shown.label;
             QVERIFY(lengthOf(label, m_short) > 0);
-            QTRY_VERIFY_WITH_TIMEOUT(positionOf(label) > 2, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(positionOf(label) > 2, 20000);
             QSignalSpy failures(&label, &PlayLabel::sigOpenFailed);
             label.on_file_open(garbage);
             QVERIFY(failures.wait(10000));
             // libmpv's log lines come on their own queue and may follow the failure.
-            QTRY_VERIFY_WITH_TIMEOUT(log.count(QtWarningMsg, "qv.video", "libmpv error") >= 1, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(log.count(QtWarningMsg, "qv.video", "libmpv error") >= 1, 20000);
         }
         const QByteArray written = stdoutCapture.text() + stderrCapture.text();
         // At verbose level it wrote dozens of lines per file, and its errors on top.

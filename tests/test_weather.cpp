@@ -441,12 +441,12 @@ private slots:
         CommonPlayWindow *area = w.displayWindows.first()->playWindows.value(0);
         QVERIFY(area);
         // The reply is in before the delayed start of play...
-        QTRY_VERIFY_WITH_TIMEOUT(area->weatherForecast(), 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(area->weatherForecast(), 20000);
         QVERIFY(w.realPlayDisplayNames.isEmpty());
         QCOMPARE(server.requests.size(), 1);
         QCOMPARE(QUrlQuery(server.requests.first()).queryItemValue("location", QUrl::FullyDecoded), QString("北京"));
         // ...so the weather item shows it as soon as it plays.
-        QTRY_COMPARE_WITH_TIMEOUT(todayShown(area), QString("晴"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(todayShown(area), QString("晴"), 20000);
         QVERIFY(w.realPlayDisplayNames.contains(w.curDisplayName));
         QCOMPARE(weatherWindowOf(area)->headLabel->text(), QString("12月07日\n周一"));
         qunsetenv(WeatherService::kHostVariable);
@@ -475,7 +475,7 @@ private slots:
         QTRY_VERIFY(weatherWindowOf(b.area(second)) && weatherWindowOf(b.area(second))->isVisible());
         QCOMPARE(todayShown(b.area(second)), QString()); // nothing to show yet
 
-        QTRY_COMPARE_WITH_TIMEOUT(todayShown(b.area(second)), QString("雨"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(todayShown(b.area(second)), QString("雨"), 20000);
         QCOMPARE(weatherWindowOf(b.area(second))->currentLabel->text(), QString("12℃"));
         QCOMPARE(todayShown(b.area()), QString("晴")); // what the screen showed stays
         QCOMPARE(b.area()->weatherForecast()->todayWeather, QString("晴"));

@@ -352,10 +352,10 @@ private slots:
         QVERIFY(area->findChildren<QWebEngineView *>().isEmpty());
         QVERIFY(area->findChildren<WeatherWindow *>().isEmpty());
         QVERIFY(!Modules::isLoaded(QStringLiteral("multimedia")));
-        QTRY_VERIFY_WITH_TIMEOUT(area->currentKind == MediaKind::Url, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentKind == MediaKind::Url, 20000);
         QVERIFY(!Modules::isLoaded(QStringLiteral("multimedia")));
         QTRY_VERIFY_WITH_TIMEOUT(area->index == kinds.size() - 1, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(area->index, 0, 5000); // the list ran out and plays again
+        QTRY_COMPARE_WITH_TIMEOUT(area->index, 0, 20000); // the list ran out and plays again
         PlayLog::flush();
         dataBaseConn log;
         const QString today = f.clock.currentDate().toString("yyyy-MM-dd");

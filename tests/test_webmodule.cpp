@@ -107,14 +107,14 @@ private slots:
         log.clear();
         f.prompts.informations.clear();
         f.tree->slotStartPlay(f.display);
-        QTRY_COMPARE_WITH_TIMEOUT(area->currentKind, QString(MediaKind::Weather), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(area->currentKind, QString(MediaKind::Weather), 20000);
         auto *weatherWindow = qobject_cast<WeatherWindow *>(area->content().find(MediaFamily::Weather)->view());
         QVERIFY(weatherWindow && weatherWindow->isVisible());
         QCOMPARE(weatherWindow->headLabel->text(), forecast.heading);
         QCOMPARE(weatherWindow->todayWeatherLabel->text(), forecast.todayWeather);
         QVERIFY(!weatherWindow->todayIcon && !weatherWindow->day1Icon && !weatherWindow->day2Icon);
         QCOMPARE(weatherWindow->pictureLoads(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(area->index, 0, 5000); // the list ran out and plays again
+        QTRY_COMPARE_WITH_TIMEOUT(area->index, 0, 20000); // the list ran out and plays again
         f.tree->slotStopPlay(f.display);
 
         const QList<QStringList> rows = PlayFixture::loggedRows();

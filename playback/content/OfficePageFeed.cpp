@@ -87,7 +87,12 @@ void OfficePageFeed::request(int index)
     const Qt::AspectRatioMode mode = m_mode;
     const std::shared_ptr<Inbox> inbox = m_inbox;
     QThreadPool::globalInstance()->start([source, index, size, mode, generation, inbox] {
-        const QImage image = source->render(index, size, mode);
+        // In the format a picture on the screen keeps, so that making it one
+        // on the GUI thread shares the pixels instead of converting them.
+        QImage image = source->render(index, size, mode);
+        if (!image.isNull())
+            image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                  : QImage::Format_RGB32);
         QMutexLocker lock(&inbox->mutex);
         if (OfficePageFeed *feed = inbox->feed)
             QMetaObject::invokeMethod(

@@ -39,14 +39,16 @@ constexpr int kSanitizerCpuScale = kSanitizerMemoryScale;
 
 // How long the program held the GUI thread at a stretch: a timer ticks every
 // `intervalMs` on the GUI thread, and the GUI thread's own CPU time between
-// two ticks is the work it ran there without coming back to its events. The
-// wall clock would also count the wait for a core, which a busy machine makes
-// long whatever the program does. The test's own work on the GUI thread
-// (OwnWork) is not counted. The longest wall-clock gap is kept as a figure.
+// two ticks, never more than the time between them, is the work it ran there
+// without coming back to its events. The wall clock alone would also count the
+// wait for a core, which a busy machine makes long whatever the program does;
+// the short interval keeps a thread that is busy but answers its events below
+// a stall. The test's own work on the GUI thread (OwnWork) is not counted. The
+// longest wall-clock gap is kept as a figure.
 class GuiStallProbe : public QObject
 {
 public:
-    explicit GuiStallProbe(int intervalMs = 100) : m_intervalMs(intervalMs)
+    explicit GuiStallProbe(int intervalMs = 20) : m_intervalMs(intervalMs)
     {
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(intervalMs);
@@ -109,7 +111,7 @@ private:
     }
     void closeGap()
     {
-        m_longestCpuNs = qMax(m_longestCpuNs, threadCpuNs() - m_gapCpuNs);
+        m_longestCpuNs = qMax(m_longestCpuNs, qMin(threadCpuNs() - m_gapCpuNs, m_sinceTick.nsecsElapsed()));
         m_longestGapMs = qMax(m_longestGapMs, m_sinceTick.elapsed());
         openGap();
     }

@@ -1,0 +1,103 @@
+// Kept-aside play-log rows merged back into the log.
+
+#include "playback/PlayLogMerge.h"
+
+#include "base/Log.h"
+#include "playback/PlayLogFallback.h"
+
+#include <QAtomicPointer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+namespace {
+
+QAtomicPointer<void> stepHook;
+
+void reached(const char *step)
+{
+    if (auto hook = reinterpret_cast<PlayLogMerge::StepHook>(stepHook.loadAcquire()))
+        hook(step);
+}
+
+const QString kBatchMark = QStringLiteral(".merging-");
+
+// The batches of this log's fallback file, oldest name order.
+QStringList batchesOf(const QString &databasePath)
+{
+    const QFileInfo side(PlayLogFallback::pathFor(databasePath));
+    QDir folder = side.absoluteDir();
+    QStringList found;
+    for (const QString &name :
+         folder.entryList({side.fileName() + kBatchMark + QLatin1Char('*')}, QDir::Files, QDir::Time | QDir::Reversed))
+        found << folder.filePath(name);
+    return found;
+}
+
+// The rows of a batch; a line cut short by a process that ended while appending is skipped.
+QList<QStringList> rowsOf(const QString &batchPath, bool *readable)
+{
+    QList<QStringList> rows;
+    QFile file(batchPath);
+    *readable = file.open(QIODevice::ReadOnly);
+    if (!*readable)
+        return rows;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        const QStringList row = PlayLogFallback::decode(QString::fromUtf8(line));
+        if (row.size() == 7)
+            rows << row;
+    }
+    return rows;
+}
+
+} // namespace
+
+namespace PlayLogMerge {
+
+void setStepHook(StepHook hook)
+{
+    stepHook.storeRelease(reinterpret_cast<void *>(hook));
+}
+
+bool pending(const QString &databasePath)
+{
+    return QFileInfo::exists(PlayLogFallback::pathFor(databasePath)) || !batchesOf(databasePath).isEmpty();
+}
+
+PlayLogStore::Outcome merge(const QString &databasePath, PlayLogStore &store, int *added)
+{
+    if (added)
+        *added = 0;
+    const QString side = PlayLogFallback::pathFor(databasePath);
+    if (QFileInfo::exists(side)) {
+        const QString batch = side + kBatchMark + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        if (!QFile::rename(side, batch)) {
+            qCWarning(lcPlayback).noquote() << "the kept-aside play log rows in" << side << "cannot be set aside";
+            return PlayLogStore::Outcome::Failed;
+        }
+        reached("set aside");
+    }
+    for (const QString &batch : batchesOf(databasePath)) {
+        bool readable = false;
+        const QList<QStringList> rows = rowsOf(batch, &readable);
+        if (!readable)
+            return PlayLogStore::Outcome::Failed;
+        const QString key = QFileInfo(batch).fileName().mid(QFileInfo(side).fileName().size() + kBatchMark.size());
+        bool wasNew = false;
+        const PlayLogStore::Outcome outcome = store.insertBatch(key, rows, &wasNew);
+        if (outcome != PlayLogStore::Outcome::Written)
+            return outcome;
+        reached("added");
+        if (!QFile::remove(batch)) {
+            qCWarning(lcPlayback).noquote() << "the merged play log rows in" << batch << "cannot be removed";
+            return PlayLogStore::Outcome::Failed;
+        }
+        if (added && wasNew)
+            *added += rows.size();
+    }
+    return PlayLogStore::Outcome::Written;
+}
+
+} // namespace PlayLogMerge
