@@ -803,6 +803,10 @@
         <source>cannot write %1: %2</source>
         <translation>cannot write %1: %2</translation>
     </message>
+    <message>
+        <source>cannot move %1 to %2: %3</source>
+        <translation>cannot move %1 to %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>PlayLogStore</name>
