@@ -2,8 +2,11 @@
 
 #include <QColorDialog>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMenu>
+#include <QStandardPaths>
 
 namespace {
 Prompts *installed = nullptr;
@@ -13,6 +16,12 @@ Prompts &Prompts::current()
 {
     static Prompts real;
     return installed ? *installed : real;
+}
+
+QString Prompts::startFolder()
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
 }
 
 void Prompts::install(Prompts *prompts)

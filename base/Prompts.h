@@ -25,6 +25,9 @@ public:
     // The object in use; installing null restores the real one.
     static Prompts &current();
     static void install(Prompts *prompts);
+    // Where the file dialogs start: the desktop folder where it exists, else
+    // the home folder (a folder that is not there would show as a file name).
+    static QString startFolder();
 
     virtual QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
                                                  QMessageBox::StandardButtons buttons,

@@ -384,7 +384,7 @@ private:
     static QString freeChildName(const QTreeWidgetItem *parent, const QString &base, int &number);
     // The item's whole subtree of tree items, into the set.
     static void addItems(RecordSet &doomed, QTreeWidgetItem *item);
-    // Items for a copied program's windows (reverse record order, as loaded) and, for a
+    // Items for a copied program's windows (record order, after any it has) and, for a
     // segment, for its programs; none gets an icon, the children stay collapsed.
     void addCopiedWindowItems(QTreeWidgetItem *programItem, const ProgramObject *program);
     void addCopiedProgramItems(QTreeWidgetItem *segmentItem, const QList<ProgramObject *> &programs);

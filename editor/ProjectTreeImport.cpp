@@ -9,8 +9,6 @@
 #include "model/QVLedMediaObject.h"
 #include "model/ScheduleRecords.h"
 
-#include <QStandardPaths>
-
 namespace {
 
 QString kindString(MediaKindId id)
@@ -37,7 +35,7 @@ void ProjectTree::addMediaFileSlot()
         return;
     const ImportContext context = importContext();
     const QStringList paths = Prompts::current().openFileNames(
-        context.dialogParent, tr("Open"), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+        context.dialogParent, tr("Open"), Prompts::startFolder(),
         MediaFileImport::dialogFilter());
     for (const QString &path : paths) {
         MediaKindId kind;

@@ -78,9 +78,8 @@ void ProjectTree::addItems(RecordSet &doomed, QTreeWidgetItem *item)
 
 void ProjectTree::addCopiedWindowItems(QTreeWidgetItem *programItem, const ProgramObject *program)
 {
-    // As the loader stands them: the last record on top.
     for (const CommonWinObject *window : program->windows)
-        programItem->insertChild(0, makeItem(TreeItemType::Window, window->name));
+        programItem->addChild(makeItem(TreeItemType::Window, window->name));
 }
 
 void ProjectTree::addCopiedProgramItems(QTreeWidgetItem *segmentItem, const QList<ProgramObject *> &programs)

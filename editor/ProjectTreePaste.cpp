@@ -149,9 +149,8 @@ void ProjectTree::pasteWindow(QTreeWidgetItem *programItem, ProgramObject *progr
 
 void ProjectTree::addCopiedWindowSlot()
 {
-    // The copy is the last record, so its item tops the program's windows, as a loaded one would.
     if (ProgramObject *program = programRecordOf(curItem))
-        pasteWindow(curItem, program, 0, program->windows.size());
+        pasteWindow(curItem, program, curItem->childCount(), program->windows.size());
 }
 
 void ProjectTree::pasteWindowSlot()
@@ -162,8 +161,7 @@ void ProjectTree::pasteWindowSlot()
     const int after = program ? program->windows.indexOf(windowRecordOf(selected)) : -1;
     if (after < 0)
         return;
-    // The record follows the selected one, so its item stands right above it, as a loaded one would.
-    pasteWindow(programItem, program, programItem->indexOfChild(selected), after + 1);
+    pasteWindow(programItem, program, programItem->indexOfChild(selected) + 1, after + 1);
 }
 
 // ---- media items ----------------------------------------------------------

@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QStyle>
 
 // 220 pixels high, against the lower edge of the window panel.
@@ -243,7 +242,7 @@ void ImagePanel::slotShowimageBKColorDialog()
 void ImagePanel::slotLoadImageBKMusic()
 {
     const QString path = Prompts::current().openFileName(
-        host().dialogParent(), tr("Open"), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+        host().dialogParent(), tr("Open"), Prompts::startFolder(),
         tr("audio(*.mp3 *.wav)"));
     if (path.isEmpty())
         return;

@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTableWidget>
 
 namespace {
@@ -179,6 +178,7 @@ void ProgramPanel::fill(ProgramObject *program, const QString &segmentType)
     const FillGuard guard{m_nameEdit,   m_colourButton, m_pictureCombo, m_displayTypeCombo, m_timesSpin,
                           m_lengthEdit, m_timesRadio,   m_lengthRadio,  m_loopRadio};
     m_nameEdit->setText(program->name);
+    m_nameEdit->setCursorPosition(0); // a name longer than the field shows its start
     m_colourButton->setColour(program->bgColour);
     m_pictureChooser->fill(program->bgPicture.isEmpty(), program->bgPicture);
     m_displayTypeCombo->setCurrentIndex(program->displayType);
@@ -299,7 +299,7 @@ void ProgramPanel::slotAddBKMusic()
     if (!program)
         return;
     const QString path = Prompts::current().openFileName(
-        host().dialogParent(), tr("Open"), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+        host().dialogParent(), tr("Open"), Prompts::startFolder(),
         tr("audio(*.mp3 *.wav)"));
     if (path.isEmpty())
         return;

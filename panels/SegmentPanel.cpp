@@ -306,6 +306,7 @@ void SegmentPanel::fillPlay(const CycleObject &segment)
 void SegmentPanel::fillShared(const SegmentFields &fields)
 {
     m_nameEdit->setText(fields.name);
+    m_nameEdit->setCursorPosition(0); // a name longer than the field shows its start
     m_specifiedDateBox->setChecked(fields.specifiedDate);
     m_dates->setEditsEnabled(fields.specifiedDate);
     m_dates->fromEdit()->setDate(fields.startDate); // a null date leaves the edit as it was

@@ -104,8 +104,7 @@ void TextPanel::buildTextPage(QWidget *page)
     m_horizontalCaption = caption(page, 10, 130, 150);
     m_horizontalCaption->setStyleSheet(QStringLiteral("font:14px"));
     m_horizontalCombo = control<QComboBox>(page, 160, 130, 90);
-    // Set once here; the retranslation leaves it.
-    m_verticalCaption = caption(page, 250, 130, 130, tr("Vertical alignment:"));
+    m_verticalCaption = caption(page, 250, 130, 130);
     m_verticalCombo = control<QComboBox>(page, 380, 130, 90);
     m_spacingCaption = caption(page, 470, 130, 60);
     m_spacingSpin = spin(page, 530, 130, 45, 0, 500);
@@ -218,6 +217,7 @@ void TextPanel::trUpdate()
     m_sizeCaption->setText(tr("Size(px):"));
     m_colourfulCaption->setText(tr("Colorful characters:"));
     m_horizontalCaption->setText(tr("Horizontal alignment:"));
+    m_verticalCaption->setText(tr("Vertical alignment:"));
     m_spacingCaption->setText(tr("Spacing:"));
     m_kerningCaption->setText(tr("Kerning:"));
     m_backgroundCaption->setText(tr("Background:"));
@@ -295,8 +295,9 @@ void TextPanel::showRowsOf(Layout layout)
 {
     const bool paged = layout == Layout::Paged;
     const bool scrolling = layout == Layout::Scrolling;
-    setShown({m_horizontalCaption, m_horizontalCombo, m_verticalCaption, m_verticalCombo, m_spacingCaption,
-              m_spacingSpin, m_kerningCaption, m_kerningSpin},
+    // The spacing pair stays hidden: the kerning pair lies on its place, and both captions shown read as one blot.
+    setShown({m_horizontalCaption, m_horizontalCombo, m_verticalCaption, m_verticalCombo, m_kerningCaption,
+              m_kerningSpin},
              paged);
     setShown({m_comingBox, m_comingCombo, m_comingSpeedCaption, m_comingSpeed, m_comingUnit, m_outBox, m_outCombo,
               m_outSpeedCaption, m_outSpeed, m_outUnit, m_stayCaption, m_staySpin, m_stayUnit},

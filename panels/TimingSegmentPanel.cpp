@@ -145,6 +145,7 @@ void TimingSegmentPanel::trUpdate()
     m_timesLabel->setText(tr("times"));
     // Only a display: no record changes, and the next segment shown puts its name back.
     m_nameEdit->setText(tr("Timing Inserted Segment"));
+    m_nameEdit->setCursorPosition(0);
 }
 
 void TimingSegmentPanel::setTimePointDialog(TimingSegmentTimePropertyWin *dialog)
@@ -167,6 +168,7 @@ void TimingSegmentPanel::fill(TimingObject *segment)
         return;
     const FillGuard guard{m_nameEdit, m_playLengthRadio, m_playCountRadio, m_minutesSpin, m_secondsSpin, m_timesSpin};
     m_nameEdit->setText(segment->name);
+    m_nameEdit->setCursorPosition(0); // a name longer than the field shows its start
     m_table->setRowCount(0);
     for (TimePoint *point : qAsConst(segment->timePoints)) {
         if (!point)

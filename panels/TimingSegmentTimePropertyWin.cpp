@@ -41,16 +41,18 @@ TimingSegmentTimePropertyWin::TimingSegmentTimePropertyWin(QWidget *parent) : QD
     for (int day = 0; day < m_days->boxes().size(); ++day)
         dayGrid->addWidget(m_days->box(day), day / 3, day % 3);
 
+    // The groups end above the ok/cancel row, so no day lies under the buttons.
+    const QRect ok(80, 280, 80, 30), cancel(380, 280, 80, 30);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(8, 8, 8, 8);
+    column->setContentsMargins(8, 8, 8, height() - ok.top() + 4);
     column->addWidget(m_timeGroup);
     column->addWidget(m_dayGroup);
     column->addStretch();
 
     m_okButton = new QPushButton(this);
-    m_okButton->setGeometry(80, 280, 80, 30);
+    m_okButton->setGeometry(ok);
     m_cancelButton = new QPushButton(this);
-    m_cancelButton->setGeometry(380, 280, 80, 30);
+    m_cancelButton->setGeometry(cancel);
 
     connect(m_okButton, &QPushButton::clicked, this, &TimingSegmentTimePropertyWin::slotOK);
     connect(m_cancelButton, &QPushButton::clicked, this, &TimingSegmentTimePropertyWin::slotCancel);

@@ -48,8 +48,8 @@ UrlPanel::UrlPanel(PanelHost &host, QWidget *windowPanel) : MediaPanel(host, Med
     m_posYSpin->setObjectName(QStringLiteral("posY"));
     connect(m_posYSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, &UrlPanel::sloturlPosYChanged);
 
-    auto *playTimeCaption = new QLabel(QStringLiteral("Play time:"), this); // a caption that is never translated
-    playTimeCaption->setGeometry(10, 100, 120, 26);
+    // Translated like every other panel's "Play time:", so it follows the language.
+    m_texts.label(this, QT_TR_NOOP("Play time:"), QRect(10, 100, 120, 26));
     m_playTimeEdit = PanelControls::timeEdit(this, QRect(130, 100, 90, 26));
     m_playTimeEdit->setObjectName(QStringLiteral("playTime"));
     connect(m_playTimeEdit, &QTimeEdit::timeChanged, this, &UrlPanel::slotUrlPlayTimeLength);

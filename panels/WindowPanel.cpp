@@ -191,6 +191,7 @@ QSpinBox *WindowPanel::spinBox(WindowGeometry::Field field) const
 void WindowPanel::fillFrom(CommonWinObject &window)
 {
     m_nameEdit->setText(window.name);
+    m_nameEdit->setCursorPosition(0); // a name longer than the field shows its start
     {
         // Showing the border writes nothing: the width box must not store the
         // value the previous window left in it.

@@ -16,11 +16,18 @@ menuButton *commandButton(const char *image, const QString &caption, QWidget *ro
     return new menuButton(QPixmap(QStringLiteral(":/images/%1.png").arg(QLatin1String(image))), caption, row);
 }
 
+// The source texts of the section headers, top to bottom.
+const char *const kSectionHeaders[] = {QT_TRANSLATE_NOOP("MainMenuBKLabel", "solution"),
+                                       QT_TRANSLATE_NOOP("MainMenuBKLabel", "control"),
+                                       QT_TRANSLATE_NOOP("MainMenuBKLabel", "set system"),
+                                       QT_TRANSLATE_NOOP("MainMenuBKLabel", "set system")};
+
 // A section is a header line over a row of buttons, 120 pixels per section.
-QLabel *makeSection(QLabel *menu, int index, const QString &header)
+QLabel *makeSection(QLabel *menu, int index, QLabel **header)
 {
     const int top = 20 + index * 120;
-    auto *title = new QLabel(header, menu);
+    auto *title = new QLabel(menu);
+    *header = title;
     title->setGeometry(10, top, 360, 32);
     title->setStyleSheet(QStringLiteral("border-bottom:2px solid #696969;color:white;font:14px"));
     auto *row = new QLabel(menu);
@@ -48,7 +55,7 @@ MainMenuBKLabel::MainMenuBKLabel(Widget *widget, QWidget *parent) : QLabel(paren
     setFixedSize(380, 520);
     installEventFilter(this);
 
-    QLabel *row = makeSection(this, 0, tr("solution"));
+    QLabel *row = makeSection(this, 0, &m_sectionHeaders[0]);
     newButton = commandButton("main_doc", tr("New"), row);
     openButton = commandButton("OpenSolution", tr("Open"), row);
     saveButton = commandButton("SaveSolution", tr("Save"), row);
@@ -59,7 +66,7 @@ MainMenuBKLabel::MainMenuBKLabel(Widget *widget, QWidget *parent) : QLabel(paren
     connect(saveButton, &menuButton::sigBtnPressed, widget, &Widget::slotSaveDoc);
     connect(saveAsButton, &menuButton::sigBtnPressed, widget, &Widget::slotSaveAsDoc);
 
-    row = makeSection(this, 1, tr("control"));
+    row = makeSection(this, 1, &m_sectionHeaders[1]);
     playButton = commandButton("top_play", tr("play"), row);
     pauseButton = commandButton("top_pause", tr("pause"), row);
     stopButton = commandButton("top_stop", tr("stop"), row);
@@ -68,7 +75,7 @@ MainMenuBKLabel::MainMenuBKLabel(Widget *widget, QWidget *parent) : QLabel(paren
     connect(pauseButton, &menuButton::sigBtnPressed, widget, &Widget::slotMenuPause);
     connect(stopButton, &menuButton::sigBtnPressed, widget, &Widget::slotMenuStop);
 
-    row = makeSection(this, 2, tr("set system"));
+    row = makeSection(this, 2, &m_sectionHeaders[2]);
     setBootButton = commandButton("sys_setting", tr("SetBoot"), row);
     setPlayButton = commandButton("notepad", tr("SetPlay"), row);
     layOut(row, {setBootButton, setPlayButton});
@@ -76,11 +83,12 @@ MainMenuBKLabel::MainMenuBKLabel(Widget *widget, QWidget *parent) : QLabel(paren
     connect(setPlayButton, &menuButton::sigBtnPressed, widget, &Widget::slotSetPlay);
 
     // "help" has no command.
-    row = makeSection(this, 3, tr("set system"));
+    row = makeSection(this, 3, &m_sectionHeaders[3]);
     languageButton = commandButton("language", tr("language"), row);
     helpButton = commandButton("help", tr("help"), row);
     layOut(row, {languageButton, helpButton});
     connect(languageButton, &menuButton::sigBtnPressed, widget, &Widget::slotSetupLanguage);
+    trUpdate();
 }
 
 void MainMenuBKLabel::trUpdate()
@@ -95,6 +103,9 @@ void MainMenuBKLabel::trUpdate()
         entry.first->caption = entry.second;
         entry.first->update();
     }
+    // The headers follow the language too: a header left in the old one reads as a fault.
+    for (int i = 0; i < kSectionCount; ++i)
+        m_sectionHeaders[i]->setText(tr(kSectionHeaders[i]));
 }
 
 bool MainMenuBKLabel::eventFilter(QObject *watched, QEvent *event)

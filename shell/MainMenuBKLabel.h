@@ -31,10 +31,13 @@ public:
     menuButton *languageButton = nullptr;
     menuButton *helpButton = nullptr;
 
-    // Sets the button captions in the current language. The section headers
-    // keep the language the menu was built in.
+    // Sets the button captions and the section headers in the current language.
     void trUpdate();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    static constexpr int kSectionCount = 4;
+    QLabel *m_sectionHeaders[kSectionCount] = {};
 };

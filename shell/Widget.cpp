@@ -17,11 +17,13 @@
 #include "shell/menuButton.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 constexpr int kNormalWidth = 1024;
@@ -29,6 +31,20 @@ constexpr int kNormalHeight = 715;
 constexpr int kTitleHeight = 32;
 constexpr int kToolBarHeight = 62;
 constexpr int kMenuGap = 11; // the menu hangs ten pixels under the tool strip
+
+// Where the main menu opens for a main window at `window`: ten pixels under the
+// tool strip, or as far above it where the screen ends too soon below, so that
+// every command of the menu can be reached; in any case on `screen`.
+QPoint mainMenuPlace(const QRect &window, const QSize &menu, const QRect &screen)
+{
+    const int below = window.y() + kTitleHeight + kToolBarHeight - 1 + kMenuGap;
+    const int above = window.y() + kTitleHeight - (kMenuGap - 1) - menu.height();
+    int y = below;
+    if (below + menu.height() > screen.bottom() + 1)
+        y = above >= screen.top() ? above : screen.bottom() + 1 - menu.height();
+    const int x = qMin(window.x(), screen.right() + 1 - menu.width());
+    return {qMax(x, screen.left()), qMax(y, screen.top())};
+}
 
 QString frameButtonStyle(const char *image)
 {
@@ -56,7 +72,7 @@ Widget::Widget(QWidget *parent) : QLabel(parent)
     buildTitleBar();
     buildToolBar();
     mainMenu = new MainMenuBKLabel(this, this);
-    moveMainMenuUnderToolBar();
+    placeMainMenu();
     mainMenu->hide();
     buildWorkArea();
     networkManager = new QNetworkAccessManager(this);
@@ -100,19 +116,21 @@ void Widget::buildTitleBar()
     logoLabel = new QLabel(titleBar);
     logoLabel->setGeometry(2, 0, 32, 32);
     logoLabel->setPixmap(QPixmap(QStringLiteral(":/images/QuorvaneLogo.png")));
+    // The blanks before the title are narrower than the logo in most fonts: the text starts after it.
+    titleBar->setContentsMargins(logoLabel->geometry().right() + 1, 0, 0, 0);
 
-    auto frameButton = [this](const char *image, const QString &tip) {
+    auto frameButton = [this](const char *image) {
         auto *button = new QPushButton(titleBar);
         button->setFixedSize(30, 27);
         button->setCursor(Qt::PointingHandCursor);
-        button->setToolTip(tip);
         button->setStyleSheet(frameButtonStyle(image));
         return button;
     };
-    minimizeButton = frameButton("min", tr("minimization"));
-    maximizeButton = frameButton("max", tr("maximization"));
-    restoreButton = frameButton("restore", tr("restore"));
-    closeButton = frameButton("close", tr("close"));
+    minimizeButton = frameButton("min");
+    maximizeButton = frameButton("max");
+    restoreButton = frameButton("restore");
+    closeButton = frameButton("close");
+    updateFrameButtonTips();
     const int w = titleBar->width();
     closeButton->move(w - 34, 1);
     maximizeButton->move(w - 64, 1);
@@ -180,10 +198,24 @@ int Widget::treePanelHeight() const
     return treeArea->height() - 55;
 }
 
-void Widget::moveMainMenuUnderToolBar()
+void Widget::updateFrameButtonTips()
 {
-    if (mainMenu)
-        mainMenu->move(x(), y() + kTitleHeight + kToolBarHeight - 1 + kMenuGap);
+    minimizeButton->setToolTip(tr("minimization"));
+    maximizeButton->setToolTip(tr("maximization"));
+    restoreButton->setToolTip(tr("restore"));
+    closeButton->setToolTip(tr("close"));
+}
+
+void Widget::placeMainMenu()
+{
+    if (!mainMenu)
+        return;
+    const QScreen *screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    mainMenu->move(mainMenuPlace(geometry(), mainMenu->size(), screen->availableGeometry()));
 }
 
 void Widget::layoutWorkArea()
@@ -196,7 +228,7 @@ void Widget::layoutWorkArea()
     minimizeButton->move(w - 94, 1);
     toolBar->setGeometry(0, kTitleHeight, width(), kToolBarHeight);
     workArea->setGeometry(1, kTitleHeight + kToolBarHeight, width() - 2, height() - 134);
-    moveMainMenuUnderToolBar();
+    placeMainMenu();
     tabRow->setGeometry(6, 6, workArea->width() - 12, 40);
     treeArea->setGeometry(6, 50, 300, workArea->height() - 56);
     treeHeader->setGeometry(3, 3, 294, 40);
@@ -256,6 +288,8 @@ void Widget::slotShowMainMenu()
 {
     if (!mainMenu)
         return;
+    // The window may have been moved by other means than a drag since.
+    placeMainMenu();
     // Raised and active, so that it hides again as soon as it loses activation.
     mainMenu->show();
     mainMenu->raise();
@@ -278,7 +312,7 @@ void Widget::mouseMoveEvent(QMouseEvent *event)
 {
     // The maximised window stays where it is.
     if (!maximized && WindowDrag::move(this, event, dragging, dragOffset))
-        moveMainMenuUnderToolBar();
+        placeMainMenu();
 }
 
 void Widget::mouseReleaseEvent(QMouseEvent *event)

@@ -490,7 +490,10 @@ private:
     void tellPreviewFailed(const QString &why);
     QStringList m_toldPreviewFailures;
     void layoutWorkArea();
-    void moveMainMenuUnderToolBar();
+    // Under the tool strip, or above it where the screen ends too soon below.
+    void placeMainMenu();
+    // In the current language, set again by each change of it.
+    void updateFrameButtonTips();
     void rebuildTabRow();
     void connectTab(newDisplayWindowButton *tab);
     void applyOnTopMode(MainPlayBKLabel *displayWindow, int onTopMode);

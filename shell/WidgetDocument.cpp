@@ -17,18 +17,12 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
 QString scheduleFilter()
 {
     return Widget::tr("Schedule(*.qvsc)");
-}
-
-QString desktopFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 }
 
 // A name chosen without a suffix gets ".qvsc", as the file dialog does on Windows.
@@ -42,7 +36,7 @@ QString withScheduleSuffix(const QString &path)
 QString askSavePath(QWidget *parent, const QString &title)
 {
     return withScheduleSuffix(
-        Prompts::current().saveFileName(parent, title, desktopFolder(), scheduleFilter()));
+        Prompts::current().saveFileName(parent, title, Prompts::startFolder(), scheduleFilter()));
 }
 } // namespace
 
@@ -105,7 +99,7 @@ void Widget::slotOpenDoc()
 {
     if (!askToSave())
         return;
-    const QString path = Prompts::current().openFileName(this, tr("Open"), desktopFolder(), scheduleFilter());
+    const QString path = Prompts::current().openFileName(this, tr("Open"), Prompts::startFolder(), scheduleFilter());
     if (path.isEmpty())
         return;
     if (!document->loadSchedule(path)) {

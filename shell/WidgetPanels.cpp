@@ -277,6 +277,7 @@ void Widget::relayoutPanels()
 void Widget::trUpdate()
 {
     updateToolStripCaptions();
+    updateFrameButtonTips();
     for (PropertyPanel *panel : madePropertyPanels())
         panel->trUpdate();
     for (MediaPanel *panel : qAsConst(m_mediaPanels))

@@ -140,11 +140,18 @@ private slots:
         }
     }
 
-    void englishGivesTheSourceTexts()
+    // English words some texts its own way (to fit, to read right); every
+    // entry still says something, and in English.
+    void englishWordsEveryTextInEnglish()
     {
-        for (const Message &message : readCatalogue(cataloguePath("deskTop_eng_en.ts")))
-            for (const QString &translation : message.translations)
-                QCOMPARE(translation, message.source);
+        for (const Message &message : readCatalogue(cataloguePath("deskTop_eng_en.ts"))) {
+            for (const QString &translation : message.translations) {
+                QVERIFY2(!translation.trimmed().isEmpty() || message.source.trimmed().isEmpty(),
+                         qPrintable(message.context + ": " + message.source));
+                for (const QChar c : translation)
+                    QVERIFY2(c.script() != QChar::Script_Han, qPrintable(message.context + ": " + translation));
+            }
+        }
     }
 
     // The commands compare captions: the two faces of a button must differ.

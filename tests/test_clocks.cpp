@@ -101,22 +101,35 @@ private slots:
         QCOMPARE(analog.dateText, date.mid(5)); // "MM/dd"
     }
 
-    void twelveHourRows_data()
+    // Noon starts the afternoon, and a 12-hour clock shows 12 in the hour after midnight and after noon.
+    void halfDayAtNoonAndMidnight_data()
     {
         QTest::addColumn<QTime>("now");
+        QTest::addColumn<bool>("hour12");
         QTest::addColumn<QString>("line");
-        QTest::newRow("13:05") << QTime(13, 5) << "01:05PM";
-        QTest::newRow("12:05") << QTime(12, 5) << "12:05AM";
-        QTest::newRow("00:05") << QTime(0, 5) << "00:05AM";
-        QTest::newRow("09:30") << QTime(9, 30) << "09:30AM";
+        const struct
+        {
+            QTime now;
+            const char *twelve, *twentyFour;
+        } cases[] = {
+            {QTime(0, 5), "12:05AM", "00:05AM"},  {QTime(11, 59), "11:59AM", "11:59AM"},
+            {QTime(12, 0), "12:00PM", "12:00PM"}, {QTime(12, 5), "12:05PM", "12:05PM"},
+            {QTime(13, 5), "01:05PM", "13:05PM"}, {QTime(9, 30), "09:30AM", "09:30AM"},
+        };
+        for (const auto &c : cases) {
+            const QString at = c.now.toString("HH:mm");
+            QTest::newRow(qPrintable(at + " 12h")) << c.now << true << QString(c.twelve);
+            QTest::newRow(qPrintable(at + " 24h")) << c.now << false << QString(c.twentyFour);
+        }
     }
 
-    void twelveHourRows()
+    void halfDayAtNoonAndMidnight()
     {
         QFETCH(QTime, now);
+        QFETCH(bool, hour12);
         QFETCH(QString, line);
         TickedClock c(QDateTime(Sunday, now));
-        c.widget.hour12 = true;
+        c.widget.hour12 = hour12;
         c.widget.secondOn = false;
         c.widget.multiRow = true;
         c.widget.yearOn = c.widget.monthOn = c.widget.dayOn = c.widget.weekOn = false;

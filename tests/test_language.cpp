@@ -1,6 +1,6 @@
-// The language command and the retranslation: what a choice changes (and
-// what it must not: records, the state of the two-state buttons, the texts
-// that keep the start-up language).
+// The language command and the retranslation: what a choice changes (every
+// text, also those built once) and what it must not (records, the state of
+// the two-state buttons).
 
 #include "base/AppContext.h"
 #include "editor/ProjectTree.h"
@@ -11,6 +11,7 @@
 #include "model/ScheduleRecords.h"
 #include "panels/ProgramPanel.h"
 #include "panels/SegmentPanel.h"
+#include "panels/TextPanel.h"
 #include "panels/TimingSegmentPanel.h"
 #include "panels/TimingSegmentTimePropertyWin.h"
 #include "panels/WindowPanel.h"
@@ -30,6 +31,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTreeWidgetItemIterator>
@@ -174,24 +176,40 @@ private slots:
         QCOMPARE(sampleTexts(w), kEnglish);
     }
 
-    void someTextsKeepTheStartUpLanguage()
+    // The menu's section headers, the frame buttons' tooltips and the text
+    // panel's vertical-alignment caption follow a change of language as well.
+    void textsBuiltOnceFollowTheLanguage()
     {
         TestEnvironment env;
         ScriptedPrompts prompts;
         startIn(1);
         Widget w;
         w.slotAddDisplayWindow(); // cancelled: the tree menus of one display window
+        const auto texts = [&w] {
+            QStringList found;
+            for (QLabel *label : w.mainMenu->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+                if (!label->text().isEmpty())
+                    found << label->text();
+            found << w.minimizeButton->toolTip() << w.maximizeButton->toolTip() << w.restoreButton->toolTip()
+                  << w.closeButton->toolTip();
+            // found only where it shows the current language's wording
+            const QString vertical = QCoreApplication::translate("TextPanel", "Vertical alignment:");
+            bool shown = false;
+            for (QLabel *label : w.textSetupLabel()->findChildren<QLabel *>())
+                shown = shown || label->text() == vertical;
+            found << (shown ? vertical : QString());
+            return found;
+        };
+        QCOMPARE(texts(), (QStringList{"solution", "control", "set system", "set system", "minimization",
+                                       "maximization", "restore", "close", "Vertical alignment:"}));
         chooseLanguage(w, prompts, Answer::Chinese);
-
-        QStringList headers;
-        for (QLabel *label : w.mainMenu->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
-            if (!label->text().isEmpty())
-                headers << label->text();
-        QCOMPARE(headers, (QStringList{"solution", "control", "set system", "set system"}));
-        QCOMPARE(w.minimizeButton->toolTip(), QStringLiteral("minimization"));
-        QCOMPARE(w.closeButton->toolTip(), QStringLiteral("close"));
-        QCOMPARE(w.titleBar->text(), QStringLiteral("          QV LED Player 1.0.5"));
+        const QStringList chinese = texts();
+        for (const QString &text : chinese)
+            QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\p{Han}"))), qPrintable(text));
+        QCOMPARE(w.titleBar->text(), QStringLiteral("          QV LED Player 1.0.5")); // never translated
         QCOMPARE(w.mainMenu->helpButton->caption, zh("帮助"));
+        chooseLanguage(w, prompts, Answer::English);
+        QCOMPARE(texts().value(0), QStringLiteral("solution"));
     }
 
     // Panels first asked for after a change of language come in that

@@ -235,7 +235,8 @@ private slots:
         QVERIFY(menu->isHidden());
     }
 
-    void retranslationRenamesButtonsButNotHeaders()
+    // The headers follow too: a header left in the old language reads as a fault.
+    void retranslationRenamesButtonsAndHeaders()
     {
         TestEnvironment env;
         Widget w;
@@ -249,14 +250,18 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
         for (const Entry &entry : kEntries)
             QCOMPARE((menu->*entry.button)->caption, "~" + QString(entry.caption));
-        QStringList headerTexts;
-        for (QLabel *header : headers(menu))
-            headerTexts << header->text();
-        QCOMPARE(headerTexts, QStringList({"solution", "control", "set system", "set system"}));
+        const auto headerTexts = [menu] {
+            QStringList texts;
+            for (QLabel *header : headers(menu))
+                texts << header->text();
+            return texts;
+        };
+        QCOMPARE(headerTexts(), QStringList({"~solution", "~control", "~set system", "~set system"}));
 
         menu->trUpdate();
         for (const Entry &entry : kEntries)
             QCOMPARE((menu->*entry.button)->caption, QString(entry.caption));
+        QCOMPARE(headerTexts(), QStringList({"solution", "control", "set system", "set system"}));
     }
 };
 

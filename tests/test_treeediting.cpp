@@ -376,11 +376,86 @@ private slots:
         e.runAll({"add window@" + p1, "add window@" + p1, "copy window@" + p1 + "/Common Window2",
                   "paste window@" + p1 + "/Common Window2"});
         QCOMPARE(childTexts(e.at(p1)),
-                 QStringList({"Common Window3", "Common Window2-4", "Common Window2", "Common Window1"}));
+                 QStringList({"Common Window3", "Common Window2", "Common Window2-4", "Common Window1"}));
         QCOMPARE(namesOf(e.program(0, 0)->windows),
                  QStringList({"Common Window1", "Common Window2", "Common Window2-4", "Common Window3"}));
-        verifyRecordsFollowTheTree(e.tree());
         QCOMPARE(e.w.curCommonWin, e.program(0, 0)->windows.value(2)); // the copy is selected
+    }
+
+    // Each paste puts its item and its record where the menu entry says: right after the
+    // selected one, or last; the items made for a copy's children follow its records' order.
+    void pastesStandWhereTheirEntrySays_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("copy");
+        QTest::addColumn<int>("itemIndex");
+        QTest::addColumn<int>("recordIndex");
+        const QString g1 = "General Segment1", p1 = g1 + "/Program1";
+        // Before each row: General Segment1 and 2; Program1 (windows 3, 2, 1 in the tree,
+        // 1, 2, 3 in its record) and Program2 in General Segment1.
+        QTest::newRow("paste segment") << QStringList{"copy segment@" + g1, "paste segment@" + g1} << g1 + "-1" << 1
+                                       << 2;
+        QTest::newRow("add copied segment")
+            << QStringList{"copy segment@General Segment2", "add copied segment@"} << "General Segment2-1" << 2 << 2;
+        QTest::newRow("paste program") << QStringList{"copy program@" + p1, "paste program@" + p1}
+                                       << g1 + "/Program1-3" << 1 << 1;
+        QTest::newRow("paste program after the last")
+            << QStringList{"copy program@" + p1, "paste program@" + g1 + "/Program2"} << g1 + "/Program1-3" << 2 << 2;
+        QTest::newRow("add copied window")
+            << QStringList{"copy window@" + p1 + "/Common Window2", "add copied window@" + p1}
+            << p1 + "/Common Window2-4" << 3 << 3;
+        QTest::newRow("paste window")
+            << QStringList{"copy window@" + p1 + "/Common Window3", "paste window@" + p1 + "/Common Window2"}
+            << p1 + "/Common Window3-4" << 2 << 2;
+        QTest::newRow("paste window after the top item")
+            << QStringList{"copy window@" + p1 + "/Common Window1", "paste window@" + p1 + "/Common Window3"}
+            << p1 + "/Common Window1-4" << 1 << 3;
+    }
+
+    void pastesStandWhereTheirEntrySays()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, copy);
+        QFETCH(int, itemIndex);
+        QFETCH(int, recordIndex);
+        Editor e;
+        const QString g1 = "General Segment1", p1 = g1 + "/Program1";
+        e.runAll({"add segment@", "add program@" + g1, "add window@" + p1, "add window@" + p1});
+        e.runAll(steps);
+
+        QTreeWidgetItem *item = e.at(copy);
+        QVERIFY(item);
+        QCOMPARE(e.tree()->curItem, item);
+        QCOMPARE(item->parent()->indexOfChild(item), itemIndex);
+        const QString name = item->text(0);
+        QStringList siblings;
+        switch (copy.count(QLatin1Char('/'))) {
+        case 0:
+            for (const GeneralObject *segment : e.tree()->generalSegments)
+                siblings << segment->name;
+            break;
+        case 1:
+            siblings = namesOf(e.general(0)->programs);
+            break;
+        default:
+            siblings = namesOf(e.program(0, 0)->windows);
+        }
+        QCOMPARE(siblings.indexOf(name), recordIndex);
+
+        // the items under a pasted segment or program stand in its records' order
+        const auto verifyWindows = [](QTreeWidgetItem *programItem, const ProgramObject *program) {
+            QVERIFY(program);
+            QCOMPARE(childTexts(programItem), namesOf(program->windows));
+        };
+        if (copy.count(QLatin1Char('/')) == 1) {
+            verifyWindows(item, e.general(0)->programs.value(recordIndex));
+            QCOMPARE(item->childCount(), 3);
+        } else if (copy.count(QLatin1Char('/')) == 0) {
+            const GeneralObject *segment = e.general(recordIndex);
+            QCOMPARE(childTexts(item), namesOf(segment->programs));
+            for (int i = 0; i < item->childCount(); ++i)
+                verifyWindows(item->child(i), segment->programs.value(i));
+        }
     }
 
     void aWindowCopyNumbersItsMediaFromTheReceivingTree()
@@ -402,7 +477,7 @@ private slots:
         QCOMPARE(ids, (QList<int>{10, 11, 12}));
         QCOMPARE(sourceIds, (QList<int>{0, 1, 2}));
         QCOMPARE(e.tree()->mediaIdCounter, 13);
-        QCOMPARE(childTexts(e.at("General Segment1/Program1")).value(0), QStringLiteral("Common Window1-2"));
+        QCOMPARE(childTexts(e.at("General Segment1/Program1")).last(), QStringLiteral("Common Window1-2"));
     }
 
     void copiesAcrossKinds()

@@ -2,7 +2,8 @@
 // each stands above the always-on-top main window and its display windows,
 // is owned by the main window (so it adds no task-bar entry of its own),
 // takes the focus while it is open and gives it back to the main window
-// when it goes; and the main menu takes a real click of the pointer.
+// when it goes; and the main menu opens whole on the screen and takes a real
+// click of the pointer.
 // Run under scripts/with-openbox; the manager's own lists are the judge.
 
 #include "base/AppContext.h"
@@ -19,6 +20,7 @@
 #include "support/TestEnvironment.h"
 #include "support/X11Desktop.h"
 
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -72,6 +74,21 @@ const Opening kOpenings[] = {
      },
      modalWindow},
 };
+
+// Where the X server has a window, in root coordinates, after the manager placed it.
+QRect placeOnScreen(quint32 window)
+{
+    xcb_connection_t *connection = QX11Info::connection();
+    xcb_get_geometry_reply_t *size = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+    xcb_translate_coordinates_reply_t *origin = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, window, WindowManagerView::root(), 0, 0), nullptr);
+    QRect place;
+    if (size && origin)
+        place = QRect(origin->dst_x, origin->dst_y, size->width, size->height);
+    std::free(size);
+    std::free(origin);
+    return place;
+}
 
 bool above(const QVector<quint32> &stacking, quint32 upper, quint32 lower)
 {
@@ -179,6 +196,47 @@ private slots:
 
         QSignalSpy pressed(w.mainMenu->newButton, &menuButton::sigBtnPressed);
         RealPointer::click(w.mainMenu->newButton->mapToGlobal(w.mainMenu->newButton->rect().center()));
+        QTRY_COMPARE(pressed.count(), 1);
+    }
+
+    // Wherever the main window stands, its menu opens whole on the screen: under
+    // the tool strip where there is room, else above it.
+    void theMenuStaysOnTheScreen_data()
+    {
+        QTest::addColumn<QPoint>("fromBottomRight"); // the main window's place, from the screen's far corner
+        QTest::addColumn<bool>("opensAbove");
+        QTest::newRow("high on the screen") << QPoint(1500, 1000) << false;
+        QTest::newRow("low on the screen") << QPoint(1500, 200) << true;
+        QTest::newRow("low at the right edge") << QPoint(150, 300) << true;
+    }
+
+    void theMenuStaysOnTheScreen()
+    {
+        QFETCH(QPoint, fromBottomRight);
+        QFETCH(bool, opensAbove);
+        bringUpTheDesk();
+        Widget &w = *m_main;
+        const QRect screen = w.screen()->geometry();
+        w.move(screen.bottomRight() + QPoint(1, 1) - fromBottomRight);
+        QTRY_COMPARE(placeOnScreen(idOf(&w)).topLeft(), w.pos());
+
+        RealPointer::click(w.menuToolButton->mapToGlobal(w.menuToolButton->rect().center()));
+        QTRY_VERIFY(w.mainMenu->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(w.mainMenu));
+        QRect menu;
+        QTRY_VERIFY((menu = placeOnScreen(idOf(w.mainMenu))).size() == w.mainMenu->size()
+                    && menu.topLeft() == w.mainMenu->pos());
+        QVERIFY2(screen.contains(menu), qPrintable(QStringLiteral("menu at %1,%2").arg(menu.x()).arg(menu.y())));
+        const int toolStripTop = w.y() + w.toolBar->y();
+        if (opensAbove)
+            QVERIFY(menu.bottom() < toolStripTop);
+        else
+            QCOMPARE(menu.topLeft(), w.pos() + QPoint(0, 104));
+
+        // its last row takes a real click
+        QSignalSpy pressed(w.mainMenu->languageButton, &menuButton::sigBtnPressed);
+        ScriptedPrompts prompts; // the language dialog is cancelled
+        RealPointer::click(w.mainMenu->languageButton->mapToGlobal(w.mainMenu->languageButton->rect().center()));
         QTRY_COMPARE(pressed.count(), 1);
     }
 };

@@ -6,7 +6,6 @@
 #include "panels/controls/FillGuard.h"
 
 #include <QComboBox>
-#include <QStandardPaths>
 
 namespace {
 constexpr int kFirstEntry = 0;
@@ -78,7 +77,7 @@ void BackgroundChooser::onActivated(int index)
 bool BackgroundChooser::askForPicture()
 {
     const QString path = Prompts::current().openFileName(
-        m_combo->window(), tr("Open"), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+        m_combo->window(), tr("Open"), Prompts::startFolder(),
         QStringLiteral("image(*.jpg *.png *.jpeg *.gif)"));
     if (path.isEmpty())
         return false;

@@ -36,9 +36,10 @@ QString timeLineOf(const DigitalTexts &t, const DigitalFormat &f)
     QString hour;
     if (f.hourOn) {
         hour = t.hour;
+        // A 12-hour clock counts 12, 1, ..., 11 in each half of the day: the hour after midnight is 12.
         const int h = t.hour.toInt();
-        if (f.hour12 && h > 12)
-            hour = QStringLiteral("%1").arg(h - 12, 2, 10, QLatin1Char('0'));
+        if (f.hour12 && (h > 12 || h == 0))
+            hour = QStringLiteral("%1").arg(h == 0 ? 12 : h - 12, 2, 10, QLatin1Char('0'));
         hour += QLatin1Char(':');
     }
     const QString minute = f.minuteOn ? t.minute + QLatin1Char(':') : QString();
@@ -83,7 +84,7 @@ DigitalTexts digital(const Moment &moment, const DigitalFormat &format, const QS
     t.minute = clock.value(1);
     t.second = clock.value(2);
     if (format.amPmOn)
-        t.amPm = t.hour.toInt() < 13 ? am : pm;
+        t.amPm = t.hour.toInt() < 12 ? am : pm; // noon on is afternoon
     t.timeLine = timeLineOf(t, format);
     if (!format.hourOn)
         t.hour.clear();

@@ -803,6 +803,10 @@
         <source>cannot write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
+    <message>
+        <source>cannot move %1 to %2: %3</source>
+        <translation>无法将 %1 移到 %2：%3</translation>
+    </message>
 </context>
 <context>
     <name>PlayLogStore</name>
@@ -1674,6 +1678,10 @@ Settings, crash recovery and the pages of Office documents are not kept.</source
     <message>
         <source>Show Position:</source>
         <translation>显示位置:</translation>
+    </message>
+    <message>
+        <source>Play time:</source>
+        <translation>播放时长：</translation>
     </message>
 </context>
 <context>

@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Please Select background picture</source>
-        <translation>Please Select background picture</translation>
+        <translation>Select a picture</translation>
     </message>
     <message>
         <source>Open</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Stretch</source>
-        <translation>Stretch</translation>
+        <translation>Fill</translation>
     </message>
     <message>
         <source>Background:</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Select the scheme</source>
-        <translation>Select the scheme</translation>
+        <translation>Play the chosen schedule</translation>
     </message>
     <message>
         <source>select</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Play the last play scheme</source>
-        <translation>Play the last play scheme</translation>
+        <translation>Play the last played schedule</translation>
     </message>
     <message>
         <source>ok</source>
@@ -416,11 +416,11 @@
     </message>
     <message>
         <source>2-bit Years</source>
-        <translation>2-bit Years</translation>
+        <translation>2-digit year</translation>
     </message>
     <message>
         <source>4-bit Years</source>
-        <translation>4-bit Years</translation>
+        <translation>4-digit year</translation>
     </message>
     <message>
         <source>12 Hours</source>
@@ -658,7 +658,7 @@
     <name>JournalWin</name>
     <message>
         <source>Log plat</source>
-        <translation>Log plat</translation>
+        <translation>Play log</translation>
     </message>
     <message>
         <source>Look up</source>
@@ -803,6 +803,10 @@
         <source>cannot write %1: %2</source>
         <translation>cannot write %1: %2</translation>
     </message>
+    <message>
+        <source>cannot move %1 to %2: %3</source>
+        <translation>cannot move %1 to %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>PlayLogStore</name>
@@ -924,7 +928,7 @@
     </message>
     <message>
         <source>Stretch</source>
-        <translation>Stretch</translation>
+        <translation>Fill</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1252,7 +1256,7 @@
     <name>SchedulePanel</name>
     <message>
         <source>Data Range of Schedule</source>
-        <translation>Data Range of Schedule</translation>
+        <translation>Date Range of Schedule</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -1260,15 +1264,15 @@
     </message>
     <message>
         <source>About Priority&amp;nbsp;:&amp;nbsp;&amp;nbsp;</source>
-        <translation>About Priority&amp;nbsp;:&amp;nbsp;&amp;nbsp;</translation>
+        <translation>Priority:&amp;nbsp;&amp;nbsp;</translation>
     </message>
     <message>
         <source>The latter segment has higher priority in the same type.&amp;nbsp;&amp;nbsp;</source>
-        <translation>The latter segment has higher priority in the same type.&amp;nbsp;&amp;nbsp;</translation>
+        <translation>the later segment of a type wins;&amp;nbsp;&amp;nbsp;</translation>
     </message>
     <message>
         <source>The timing inserted has higher priority than the cycle inserted one.</source>
-        <translation>The timing inserted has higher priority than the cycle inserted one.</translation>
+        <translation>timing insertions win over cycle ones.</translation>
     </message>
 </context>
 <context>
@@ -1585,8 +1589,7 @@ Settings, crash recovery and the pages of Office documents are not kept.</transl
     <message>
         <source>When reached the
  time point,</source>
-        <translation>When reached the
- time point,</translation>
+        <translation>At each time point:</translation>
     </message>
     <message>
         <source>Play</source>
@@ -1677,6 +1680,10 @@ Settings, crash recovery and the pages of Office documents are not kept.</transl
     <message>
         <source>Show Position:</source>
         <translation>Show Position:</translation>
+    </message>
+    <message>
+        <source>Play time:</source>
+        <translation>Play time:</translation>
     </message>
 </context>
 <context>
@@ -1770,7 +1777,7 @@ Settings, crash recovery and the pages of Office documents are not kept.</transl
     </message>
     <message>
         <source>Stretch</source>
-        <translation>Stretch</translation>
+        <translation>Fill</translation>
     </message>
 </context>
 <context>
@@ -1848,19 +1855,19 @@ Settings, crash recovery and the pages of Office documents are not kept.</transl
     </message>
     <message>
         <source>Reveal out left and right from middle</source>
-        <translation>Reveal out left and right from middle</translation>
+        <translation>Reveal out to the sides</translation>
     </message>
     <message>
         <source>Reveal in from left and right</source>
-        <translation>Reveal in from left and right</translation>
+        <translation>Reveal in from the sides</translation>
     </message>
     <message>
         <source>Reveal out up and down from middle</source>
-        <translation>Reveal out up and down from middle</translation>
+        <translation>Reveal out up and down</translation>
     </message>
     <message>
         <source>Reveal in from top and bottom</source>
-        <translation>Reveal in from top and bottom</translation>
+        <translation>Reveal in from top/bottom</translation>
     </message>
     <message>
         <source>Reveal in to center</source>
@@ -2060,11 +2067,11 @@ Settings, crash recovery and the pages of Office documents are not kept.</transl
     </message>
     <message>
         <source>Align Left</source>
-        <translation>Align Left</translation>
+        <translation>Left</translation>
     </message>
     <message>
         <source>Align Right</source>
-        <translation>Align Right</translation>
+        <translation>Right</translation>
     </message>
     <message>
         <source>Center</source>
@@ -2072,11 +2079,11 @@ Settings, crash recovery and the pages of Office documents are not kept.</transl
     </message>
     <message>
         <source>Align Top</source>
-        <translation>Align Top</translation>
+        <translation>Top</translation>
     </message>
     <message>
         <source>Align Bottom</source>
-        <translation>Align Bottom</translation>
+        <translation>Bottom</translation>
     </message>
     <message>
         <source>Tile</source>
@@ -2084,7 +2091,7 @@ Settings, crash recovery and the pages of Office documents are not kept.</transl
     </message>
     <message>
         <source>Stretch</source>
-        <translation>Stretch</translation>
+        <translation>Fill</translation>
     </message>
     <message>
         <source>Right to Left</source>

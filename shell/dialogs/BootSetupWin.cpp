@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 
 BootSetupWin::BootSetupWin(QWidget *parent) : FramelessDialog(parent, QSize(450, 350))
 {
@@ -67,7 +66,7 @@ void BootSetupWin::enablePlay(bool on)
 void BootSetupWin::slotLoad()
 {
     const QString path = Prompts::current().openFileName(
-        this, tr("Open"), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), tr("Schedule(*.qvsc)"));
+        this, tr("Open"), Prompts::startFolder(), tr("Schedule(*.qvsc)"));
     if (!path.isEmpty())
         schemePathEdit->setText(path);
 }
