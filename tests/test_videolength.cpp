@@ -96,10 +96,12 @@ private slots:
         const QString today = QDate::currentDate().toString("yyyy-MM-dd");
         const QStringList row = log.queryLogs("four.avi", today, today).value(0);
         const QString format = QStringLiteral("HH:mm:ss:zzz");
-        const int spanMs = QTime::fromString(row.value(4), format).msecsTo(QTime::fromString(row.value(5), format));
+        const QTime begin = QTime::fromString(row.value(4), format);
+        const QTime end = QTime::fromString(row.value(5), format);
         // Two seconds, not the file's four, and not the time the player took to be made.
-        QVERIFY2(qAbs(spanMs - 2000) <= 100, qPrintable(row.join(' ')));
-        QCOMPARE(row.value(1), QString("2"));
+        QVERIFY2(qAbs(begin.msecsTo(end) - 2000) <= 100, qPrintable(row.join(' ')));
+        // The whole seconds between the two times of day (2, or 3 across one more second's change).
+        QCOMPARE(row.value(1), QString::number(begin.secsTo(end)));
         QCOMPARE(loaded.video->video.duration, QTime(0, 0, 2));
     }
 
