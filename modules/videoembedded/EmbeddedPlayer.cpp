@@ -19,6 +19,10 @@ void onMpvWakeup(void *context)
 MpvSession::Options embeddedOptions()
 {
     return {
+        // OpenGL always (a software one too, below): left to choose, libmpv
+        // may take an output that hands every frame to the X server as an
+        // image, which then costs the server several times the player's CPU.
+        {"vo", "gpu"},
         {"hwdec", "yes"},
         // Without it libmpv refuses a software OpenGL, tries every other
         // output and keeps a core busy.
