@@ -9,6 +9,7 @@
 
 #include <QMetaObject>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QTimer>
 
 namespace {
@@ -123,9 +124,18 @@ void MpvWidget::paintGL()
 {
     // Qt also paints for its own reasons (a show, a resize); libmpv draws
     // only a frame it said was ready, so the GUI thread never waits in it.
-    if (!m_gl || !m_frameReady)
+    if (!m_gl || !m_frameReady) {
+        // A framebuffer made anew (first show, resize) holds nothing yet: black until the next frame.
+        if (m_blank) {
+            QOpenGLFunctions *gl = context()->functions();
+            gl->glClearColor(0, 0, 0, 1);
+            gl->glClear(GL_COLOR_BUFFER_BIT);
+            m_blank = false;
+        }
         return;
+    }
     m_frameReady = false;
+    m_blank = false;
     const qreal ratio = devicePixelRatioF();
     mpv_opengl_fbo fbo{int(defaultFramebufferObject()), int(width() * ratio), int(height() * ratio), 0};
     int flipY = 1;
@@ -137,6 +147,11 @@ void MpvWidget::paintGL()
                               {MPV_RENDER_PARAM_INVALID, nullptr}};
     mpv_render_context_render(m_gl, params);
     m_drawnSinceSwap = true;
+}
+
+void MpvWidget::resizeGL(int, int)
+{
+    m_blank = true;
 }
 
 void MpvWidget::swapped()

@@ -59,6 +59,7 @@ public slots:
 protected:
     void initializeGL() override;
     void paintGL() override;
+    void resizeGL(int width, int height) override;
 
 private:
     void handleMpvEvent(const MpvReport &report);
@@ -74,6 +75,7 @@ private:
     mpv_render_context *m_gl = nullptr;
     bool m_frameReady = false; // libmpv has a frame to draw, not drawn yet
     bool m_drawnSinceSwap = false;
+    bool m_blank = true; // the framebuffer was made anew and shows no frame yet
     bool m_renderFailed = false;
     QString m_pendingPath;
     bool m_hasPending = false;
