@@ -27,9 +27,9 @@
 
 #include <mpv/client.h>
 #ifndef QV_EMBEDDED_BUILD
-#include <mpv/render_gl.h>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
+#include <mpv/render_gl.h>
 #endif
 
 #include <QApplication>
@@ -139,15 +139,17 @@ public:
     explicit BareRenderWidget(const QString &clip) : m_clip(clip)
     {
         m_mpv = mpv_create();
-        for (const auto &option : MpvOptions{{"vo", "libmpv"},
-                                             {"hwdec", "auto"}, {"gpu-sw", "yes"}, {"ao", "null"}})
+        for (const auto &option : MpvOptions{{"vo", "libmpv"}, {"hwdec", "auto"}, {"gpu-sw", "yes"}, {"ao", "null"}})
             mpv_set_option_string(m_mpv, option.first.constData(), option.second.constData());
         mpv_initialize(m_mpv);
-        mpv_set_wakeup_callback(m_mpv, [](void *self) {
-            QMetaObject::invokeMethod(static_cast<BareRenderWidget *>(self), [self] {
-                static_cast<BareRenderWidget *>(self)->drain();
-            }, Qt::QueuedConnection);
-        }, this);
+        mpv_set_wakeup_callback(
+            m_mpv,
+            [](void *self) {
+                QMetaObject::invokeMethod(
+                    static_cast<BareRenderWidget *>(self), [self] { static_cast<BareRenderWidget *>(self)->drain(); },
+                    Qt::QueuedConnection);
+            },
+            this);
         connect(this, &QOpenGLWidget::frameSwapped, this, [this] {
             if (m_gl)
                 mpv_render_context_report_swap(m_gl);
@@ -179,9 +181,12 @@ protected:
                                   {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &init},
                                   {MPV_RENDER_PARAM_INVALID, nullptr}};
         mpv_render_context_create(&m_gl, m_mpv, params);
-        mpv_render_context_set_update_callback(m_gl, [](void *self) {
-            QMetaObject::invokeMethod(static_cast<BareRenderWidget *>(self), "update", Qt::QueuedConnection);
-        }, this);
+        mpv_render_context_set_update_callback(
+            m_gl,
+            [](void *self) {
+                QMetaObject::invokeMethod(static_cast<BareRenderWidget *>(self), "update", Qt::QueuedConnection);
+            },
+            this);
         const QByteArray path = m_clip.toUtf8();
         const char *command[]{"loadfile", path.constData(), nullptr};
         mpv_command(m_mpv, command);
@@ -190,9 +195,8 @@ protected:
     {
         mpv_opengl_fbo fbo{int(defaultFramebufferObject()), width(), height(), 0};
         int flip = 1;
-        mpv_render_param params[]{{MPV_RENDER_PARAM_OPENGL_FBO, &fbo},
-                                  {MPV_RENDER_PARAM_FLIP_Y, &flip},
-                                  {MPV_RENDER_PARAM_INVALID, nullptr}};
+        mpv_render_param params[]{
+            {MPV_RENDER_PARAM_OPENGL_FBO, &fbo}, {MPV_RENDER_PARAM_FLIP_Y, &flip}, {MPV_RENDER_PARAM_INVALID, nullptr}};
         mpv_render_context_render(m_gl, params);
     }
 
@@ -238,21 +242,28 @@ int runBaseline(const QString &clip)
     mpv_observe_property(mpv, 0, "chapter-list", MPV_FORMAT_NODE);
     mpv_initialize(mpv);
     static mpv_handle *handle = mpv;
-    mpv_set_wakeup_callback(mpv, [](void *) {
-        QMetaObject::invokeMethod(qApp, [] {
-            while (const mpv_event *event = mpv_wait_event(handle, 0)) {
-                if (event->event_id == MPV_EVENT_NONE)
-                    return;
-                if (event->event_id == MPV_EVENT_END_FILE)
-                    qApp->quit();
-            }
-        }, Qt::QueuedConnection);
-    }, nullptr);
+    mpv_set_wakeup_callback(
+        mpv,
+        [](void *) {
+            QMetaObject::invokeMethod(
+                qApp,
+                [] {
+                    while (const mpv_event *event = mpv_wait_event(handle, 0)) {
+                        if (event->event_id == MPV_EVENT_NONE)
+                            return;
+                        if (event->event_id == MPV_EVENT_END_FILE)
+                            qApp->quit();
+                    }
+                },
+                Qt::QueuedConnection);
+        },
+        nullptr);
     const QByteArray path = clip.toUtf8();
     const char *command[]{"loadfile", path.constData(), nullptr};
     mpv_command_async(mpv, 0, command);
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [mpv] { watch.read([mpv](const char *name) { return mpvText(mpv, name); }); });
+    QObject::connect(&poll, &QTimer::timeout,
+                     [mpv] { watch.read([mpv](const char *name) { return mpvText(mpv, name); }); });
     poll.start(200);
     const int rc = qApp->exec();
     mpv_set_wakeup_callback(mpv, nullptr, nullptr);
@@ -282,8 +293,8 @@ int runMemory(const QString &shortClip)
     CommonPlayWindow *warmUp = display.playWindows.value(0);
     items << videoItem(shortClip, *windows.value(0), 2);
     warmUp->mediaList = {items.last()};
-    QMetaObject::Connection warmed =
-        QObject::connect(&display, &MainPlayBKLabel::sigCurProgramRealPlayEnd, qApp, &QCoreApplication::quit);
+    QMetaObject::Connection warmed
+        = QObject::connect(&display, &MainPlayBKLabel::sigCurProgramRealPlayEnd, qApp, &QCoreApplication::quit);
     warmUp->startRealPlay();
     qApp->exec();
     QObject::disconnect(warmed);
@@ -320,8 +331,7 @@ int runMemory(const QString &shortClip)
 // A CPU hog: spins until it is ended.
 [[noreturn]] void runHog()
 {
-    for (volatile unsigned long spin = 0;; spin = spin + 1) {
-    }
+    for (volatile unsigned long spin = 0;; spin = spin + 1) { }
 }
 
 int runChild(const QString &mode, const QString &clip)
@@ -348,8 +358,8 @@ bool makeClip(const QString &path, const QString &size, int seconds, int fps)
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),
                  {"-v", "error", "-y", "-f", "lavfi", "-i",
-                  QStringLiteral("testsrc2=size=%1:rate=%2").arg(size).arg(fps), "-t", QString::number(seconds),
-                  "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", path});
+                  QStringLiteral("testsrc2=size=%1:rate=%2").arg(size).arg(fps), "-t", QString::number(seconds), "-c:v",
+                  "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", path});
     return ffmpeg.waitForFinished(600000) && ffmpeg.exitCode() == 0;
 }
 
@@ -451,8 +461,8 @@ void runCondition(const QString &clip, bool loaded, int runs, const QString &ser
             const double serverBefore = cpuSecondsOf(server);
             const QStringList result = childResult(modes[m], clip);
             const double serverCpu = cpuSecondsOf(server) - serverBefore;
-            std::printf("%-6s %-8s run %d: cpu %6s s  X server %6.2f s  wall %6s s  drops %4s  output %s\n",
-                        condition, modes[m], round + 1, qPrintable(result.value(1, "?")), serverCpu,
+            std::printf("%-6s %-8s run %d: cpu %6s s  X server %6.2f s  wall %6s s  drops %4s  output %s\n", condition,
+                        modes[m], round + 1, qPrintable(result.value(1, "?")), serverCpu,
                         qPrintable(result.value(2, "?")), qPrintable(result.value(3, "?")),
                         qPrintable(result.value(4, "?")));
             std::fflush(stdout);

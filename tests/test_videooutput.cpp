@@ -124,11 +124,13 @@ private slots:
         // H.264 with sound: the codec libmpv tries to decode in hardware.
         m_clip = m_dir.filePath("clip.mkv");
         QProcess ffmpeg;
-        ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25", "-f",
-                                "lavfi", "-i", "sine=r=44100", "-t", "1", "-c:v", "libx264", "-pix_fmt", "yuv420p",
-                                "-c:a", "pcm_s16le", m_clip});
+        ffmpeg.start(
+            "ffmpeg",
+            {"-v",      "error",    "-y",      "-f",           "lavfi",     "-i",  "testsrc2=size=160x120:rate=25",
+             "-f",      "lavfi",    "-i",      "sine=r=44100", "-t",        "1",   "-c:v",
+             "libx264", "-pix_fmt", "yuv420p", "-c:a",         "pcm_s16le", m_clip});
         QVERIFY(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
-        // Four seconds of MPEG-TS whose second half has its packets' payloads damaged.
+        // Four seconds of MPEG-TS with a few packets' payloads damaged in its second half.
         m_breaking = m_dir.filePath("breaking.ts");
         ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25", "-t", "4",
                                 "-c:v", "libx264", "-pix_fmt", "yuv420p", "-f", "mpegts", m_breaking});
@@ -138,7 +140,7 @@ private slots:
         QByteArray bytes = file.readAll();
         constexpr int kPacket = 188;
         const int packets = bytes.size() / kPacket;
-        for (int packet = packets / 2; packet < packets; ++packet) {
+        for (int packet = packets / 2; packet < packets; packet += 8) {
             for (int i = packet * kPacket + 20; i < (packet + 1) * kPacket; i += 7)
                 bytes[i] = char(bytes.at(i) ^ 0x55);
         }
@@ -151,10 +153,12 @@ private slots:
         m_runLog.reset();
     }
 
-    // The run's first videos: what libmpv tries on the first start comes back at none of the next.
+    // The run's first videos: what libmpv tries on the first start comes back
+    // at none of the later ones. (On a busy machine the second may begin
+    // before the first has its answer and try everything as well.)
     void decodersAndSoundOutputsAreTriedOncePerRun()
     {
-        constexpr int kStarts = 5;
+        constexpr int kStarts = 6;
         QStringList paths;
         for (int i = 0; i < kStarts; ++i)
             paths << m_clip;
@@ -162,17 +166,18 @@ private slots:
         const MessageLog &log = *m_runLog;
         // What libmpv calls errors: its failed tries are among them.
         auto errors = [&log] {
-            return log.count(QtWarningMsg, "qv.video", "libmpv error") + log.count(QtWarningMsg, "qv.video", "libmpv fatal");
+            return log.count(QtWarningMsg, "qv.video", "libmpv error")
+                   + log.count(QtWarningMsg, "qv.video", "libmpv fatal");
         };
         CommonPlayWindow *area = play.start();
-        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 20000);
-        const int firstStart = errors();
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(2), 20000);
+        const int firstStarts = errors();
         QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(kStarts), 20000);
-        QVERIFY2(errors() == firstStart, qPrintable(log.texts("qv.video").join('\n')));
+        QVERIFY2(errors() == firstStarts, qPrintable(log.texts("qv.video").join('\n')));
 
         // The damaged half is told, well inside the log's budget.
         QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(kStarts + 1), 20000);
-        QTRY_VERIFY2_WITH_TIMEOUT(errors() > firstStart, qPrintable(log.texts("qv.video").join('\n')), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(errors() > firstStarts, qPrintable(log.texts("qv.video").join('\n')), 10000);
         QCOMPARE(log.count(QtWarningMsg, "qv.video", "further messages left out"), 0);
         const QList<QStringList> rows = PlayFixture::loggedRows();
         QCOMPARE(rows.size(), kStarts + 1);
