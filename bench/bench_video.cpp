@@ -2,14 +2,18 @@
 // path. Built once per program's back end (bench_video: render API into an
 // OpenGL widget; bench_video_embedded: libmpv into a native window).
 //
-// Makes a 30 s 1920x1080 H.264 clip, then runs, each in a child process and
-// interleaved, twice each: (a) one 1280x720 area of a display window playing
-// the clip as a video item; (b) libmpv alone on the same output path with the
-// same options. Prints CPU seconds (user + system), wall seconds and the
-// ratio of the CPU seconds. Then the resident memory an area keeps once its
-// video ended, beside areas that never had a player.
+// Makes a 15 s 1920x1080 H.264 clip at 30 fps, then plays it, each run in a
+// child process: (a) one 1280x720 area of a display window playing the clip
+// as a video item; (b) libmpv alone on the same output path with the same
+// options. Five runs of each, interleaved, on a quiet machine and again with
+// a CPU hog beside them (one spinning process per CPU the bench may use).
+// Per run: the child's CPU seconds (user + system), the X server's CPU
+// seconds meanwhile (a video output that hands frames to the server as images
+// costs its CPU there), the frames libmpv dropped, and the video output it
+// chose. Prints the medians and their ratios, then the resident memory an
+// area keeps once its video ended, beside areas that never had a player.
 //
-//     xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_video
+//     xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_video [runs]
 
 #include "BenchMeasure.h"
 #include "base/AppContext.h"
@@ -18,29 +22,64 @@
 #include "playback/CommonPlayWindow.h"
 #include "playback/MainPlayBKLabel.h"
 #include "playback/PlayLog.h"
+#include "playback/video/PlayLabel.h"
 #include "playback/video/VideoModule.h"
 
 #include <mpv/client.h>
 #ifndef QV_EMBEDDED_BUILD
-#include <mpv/render_gl.h>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
+#include <mpv/render_gl.h>
 #endif
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <functional>
+#include <sched.h>
+#include <unistd.h>
 
 namespace {
 
 using BenchMeasure::cpuSeconds;
 using BenchMeasure::residentKilobytes;
+
+constexpr int kClipSeconds = 15;
+
+// What the child reports of libmpv beside its CPU time: frames dropped (by
+// the video output and by the decoder) and the video output it chose. Read
+// while the file plays, since both go with it.
+struct PlayerWatch
+{
+    long drops = 0;
+    QString output;
+    void read(const std::function<QString(const char *)> &property)
+    {
+        const QString chosen = property("current-vo");
+        if (!chosen.isEmpty())
+            output = chosen;
+        const QString vo = property("frame-drop-count"), decoder = property("decoder-frame-drop-count");
+        if (!vo.isEmpty() || !decoder.isEmpty())
+            drops = std::max(drops, vo.toLong() + decoder.toLong());
+    }
+};
+PlayerWatch watch;
+
+QString mpvText(mpv_handle *mpv, const char *name)
+{
+    char *value = mpv_get_property_string(mpv, name);
+    const QString text = value ? QString::fromUtf8(value) : QString();
+    mpv_free(value);
+    return text;
+}
 
 QVLedMediaObject *videoItem(const QString &path, const CommonWinObject &window, int seconds)
 {
@@ -75,10 +114,16 @@ int runProduct(const QString &clip)
     CommonWinObject *window = windowRecord(1, 1280, 720);
     display.addCommonWin(false, window, QStringLiteral("generalSegment"));
     CommonPlayWindow *area = display.playWindows.value(0);
-    QVLedMediaObject *item = videoItem(clip, *window, 30);
+    QVLedMediaObject *item = videoItem(clip, *window, kClipSeconds);
     area->mediaList = {item};
     QObject::connect(&display, &MainPlayBKLabel::sigCurProgramRealPlayEnd, qApp, &QCoreApplication::quit);
     area->startRealPlay();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [area] {
+        if (PlayLabel *player = area->videoPlayer())
+            watch.read([player](const char *name) { return player->propertyText(QString::fromLatin1(name)); });
+    });
+    poll.start(200);
     const int rc = qApp->exec();
     display.removePlayWindow(area);
     delete item;
@@ -94,19 +139,24 @@ public:
     explicit BareRenderWidget(const QString &clip) : m_clip(clip)
     {
         m_mpv = mpv_create();
-        for (const auto &option : MpvOptions{{"terminal", "yes"}, {"msg-level", "all=v"}, {"vo", "libmpv"},
-                                             {"hwdec", "auto"}, {"gpu-sw", "yes"}, {"ao", "null"}})
+        for (const auto &option : MpvOptions{{"vo", "libmpv"}, {"hwdec", "auto"}, {"gpu-sw", "yes"}, {"ao", "null"}})
             mpv_set_option_string(m_mpv, option.first.constData(), option.second.constData());
         mpv_initialize(m_mpv);
-        mpv_set_wakeup_callback(m_mpv, [](void *self) {
-            QMetaObject::invokeMethod(static_cast<BareRenderWidget *>(self), [self] {
-                static_cast<BareRenderWidget *>(self)->drain();
-            }, Qt::QueuedConnection);
-        }, this);
+        mpv_set_wakeup_callback(
+            m_mpv,
+            [](void *self) {
+                QMetaObject::invokeMethod(
+                    static_cast<BareRenderWidget *>(self), [self] { static_cast<BareRenderWidget *>(self)->drain(); },
+                    Qt::QueuedConnection);
+            },
+            this);
         connect(this, &QOpenGLWidget::frameSwapped, this, [this] {
             if (m_gl)
                 mpv_render_context_report_swap(m_gl);
         });
+        connect(&m_poll, &QTimer::timeout, this,
+                [this] { watch.read([this](const char *name) { return mpvText(m_mpv, name); }); });
+        m_poll.start(200);
     }
     ~BareRenderWidget() override
     {
@@ -131,9 +181,12 @@ protected:
                                   {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &init},
                                   {MPV_RENDER_PARAM_INVALID, nullptr}};
         mpv_render_context_create(&m_gl, m_mpv, params);
-        mpv_render_context_set_update_callback(m_gl, [](void *self) {
-            QMetaObject::invokeMethod(static_cast<BareRenderWidget *>(self), "update", Qt::QueuedConnection);
-        }, this);
+        mpv_render_context_set_update_callback(
+            m_gl,
+            [](void *self) {
+                QMetaObject::invokeMethod(static_cast<BareRenderWidget *>(self), "update", Qt::QueuedConnection);
+            },
+            this);
         const QByteArray path = m_clip.toUtf8();
         const char *command[]{"loadfile", path.constData(), nullptr};
         mpv_command(m_mpv, command);
@@ -142,9 +195,8 @@ protected:
     {
         mpv_opengl_fbo fbo{int(defaultFramebufferObject()), width(), height(), 0};
         int flip = 1;
-        mpv_render_param params[]{{MPV_RENDER_PARAM_OPENGL_FBO, &fbo},
-                                  {MPV_RENDER_PARAM_FLIP_Y, &flip},
-                                  {MPV_RENDER_PARAM_INVALID, nullptr}};
+        mpv_render_param params[]{
+            {MPV_RENDER_PARAM_OPENGL_FBO, &fbo}, {MPV_RENDER_PARAM_FLIP_Y, &flip}, {MPV_RENDER_PARAM_INVALID, nullptr}};
         mpv_render_context_render(m_gl, params);
     }
 
@@ -159,6 +211,7 @@ private:
         }
     }
     QString m_clip;
+    QTimer m_poll;
     mpv_handle *m_mpv = nullptr;
     mpv_render_context *m_gl = nullptr;
 };
@@ -189,19 +242,29 @@ int runBaseline(const QString &clip)
     mpv_observe_property(mpv, 0, "chapter-list", MPV_FORMAT_NODE);
     mpv_initialize(mpv);
     static mpv_handle *handle = mpv;
-    mpv_set_wakeup_callback(mpv, [](void *) {
-        QMetaObject::invokeMethod(qApp, [] {
-            while (const mpv_event *event = mpv_wait_event(handle, 0)) {
-                if (event->event_id == MPV_EVENT_NONE)
-                    return;
-                if (event->event_id == MPV_EVENT_END_FILE)
-                    qApp->quit();
-            }
-        }, Qt::QueuedConnection);
-    }, nullptr);
+    mpv_set_wakeup_callback(
+        mpv,
+        [](void *) {
+            QMetaObject::invokeMethod(
+                qApp,
+                [] {
+                    while (const mpv_event *event = mpv_wait_event(handle, 0)) {
+                        if (event->event_id == MPV_EVENT_NONE)
+                            return;
+                        if (event->event_id == MPV_EVENT_END_FILE)
+                            qApp->quit();
+                    }
+                },
+                Qt::QueuedConnection);
+        },
+        nullptr);
     const QByteArray path = clip.toUtf8();
     const char *command[]{"loadfile", path.constData(), nullptr};
     mpv_command_async(mpv, 0, command);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout,
+                     [mpv] { watch.read([mpv](const char *name) { return mpvText(mpv, name); }); });
+    poll.start(200);
     const int rc = qApp->exec();
     mpv_set_wakeup_callback(mpv, nullptr, nullptr);
     mpv_terminate_destroy(mpv);
@@ -230,8 +293,8 @@ int runMemory(const QString &shortClip)
     CommonPlayWindow *warmUp = display.playWindows.value(0);
     items << videoItem(shortClip, *windows.value(0), 2);
     warmUp->mediaList = {items.last()};
-    QMetaObject::Connection warmed =
-        QObject::connect(&display, &MainPlayBKLabel::sigCurProgramRealPlayEnd, qApp, &QCoreApplication::quit);
+    QMetaObject::Connection warmed
+        = QObject::connect(&display, &MainPlayBKLabel::sigCurProgramRealPlayEnd, qApp, &QCoreApplication::quit);
     warmUp->startRealPlay();
     qApp->exec();
     QObject::disconnect(warmed);
@@ -265,6 +328,12 @@ int runMemory(const QString &shortClip)
     return 0;
 }
 
+// A CPU hog: spins until it is ended.
+[[noreturn]] void runHog()
+{
+    for (volatile unsigned long spin = 0;; spin = spin + 1) { }
+}
+
 int runChild(const QString &mode, const QString &clip)
 {
     QElapsedTimer wall;
@@ -274,9 +343,12 @@ int runChild(const QString &mode, const QString &clip)
         rc = runProduct(clip);
     else if (mode == QLatin1String("baseline"))
         rc = runBaseline(clip);
+    else if (mode == QLatin1String("hog"))
+        runHog();
     else
         return runMemory(clip);
-    std::printf("RESULT %s %.2f %.2f\n", qPrintable(mode), cpuSeconds(), wall.elapsed() / 1000.0);
+    std::printf("RESULT %s %.2f %.2f %ld %s\n", qPrintable(mode), cpuSeconds(), wall.elapsed() / 1000.0, watch.drops,
+                qPrintable(watch.output.isEmpty() ? QStringLiteral("?") : watch.output));
     std::fflush(stdout);
     return rc;
 }
@@ -286,12 +358,41 @@ bool makeClip(const QString &path, const QString &size, int seconds, int fps)
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),
                  {"-v", "error", "-y", "-f", "lavfi", "-i",
-                  QStringLiteral("testsrc2=size=%1:rate=%2").arg(size).arg(fps), "-t", QString::number(seconds),
-                  "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", path});
+                  QStringLiteral("testsrc2=size=%1:rate=%2").arg(size).arg(fps), "-t", QString::number(seconds), "-c:v",
+                  "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", path});
     return ffmpeg.waitForFinished(600000) && ffmpeg.exitCode() == 0;
 }
 
-// The child's RESULT line: mode, CPU seconds, wall seconds.
+// CPU seconds (user + system) a process has used; 0 when it cannot be read.
+double cpuSecondsOf(const QString &pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid.isEmpty() || !stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    // After "pid (name) ": state is field 3, utime 14, stime 15.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+}
+
+// The process of the X server this bench draws on: an Xvfb or Xorg whose arguments name $DISPLAY.
+QString displayServer()
+{
+    const QString display = qEnvironmentVariable("DISPLAY").section(QLatin1Char('.'), 0, 0);
+    const QStringList all = QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs);
+    for (const QString &pid : all) {
+        QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> arguments = file.readAll().split('\0');
+        const QByteArray program = arguments.value(0).mid(arguments.value(0).lastIndexOf('/') + 1);
+        if ((program == "Xvfb" || program == "Xorg" || program == "X") && arguments.contains(display.toUtf8()))
+            return pid;
+    }
+    return QString();
+}
+
+// One child's run: its RESULT line's fields (mode, CPU, wall, drops, output).
 QStringList childResult(const QString &mode, const QString &clip)
 {
     QProcess child;
@@ -305,34 +406,106 @@ QStringList childResult(const QString &mode, const QString &clip)
     return {};
 }
 
-int runParent()
+// Spinning children, one per CPU this bench may run on; they end with the object.
+class Hogs
+{
+public:
+    explicit Hogs(bool on)
+    {
+        if (!on)
+            return;
+        cpu_set_t allowed;
+        const int cpus = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 2;
+        for (int i = 0; i < cpus; ++i) {
+            auto *hog = new QProcess;
+            hog->start(QCoreApplication::applicationFilePath(), {"--child", "hog", ""});
+            m_hogs << hog;
+        }
+    }
+    ~Hogs()
+    {
+        for (QProcess *hog : qAsConst(m_hogs)) {
+            hog->kill();
+            hog->waitForFinished(5000);
+        }
+        qDeleteAll(m_hogs);
+    }
+
+private:
+    QList<QProcess *> m_hogs;
+};
+
+double median(QList<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const int n = values.size();
+    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+}
+
+struct Figures
+{
+    QList<double> cpu, server, drops;
+    QStringList outputs;
+};
+
+void runCondition(const QString &clip, bool loaded, int runs, const QString &server)
+{
+    const char *modes[2] = {"product", "baseline"};
+    Figures figures[2];
+    Hogs hogs(loaded);
+    const char *condition = loaded ? "loaded" : "quiet";
+    for (int round = 0; round < runs; ++round) {
+        for (int m = 0; m < 2; ++m) {
+            const double serverBefore = cpuSecondsOf(server);
+            const QStringList result = childResult(modes[m], clip);
+            const double serverCpu = cpuSecondsOf(server) - serverBefore;
+            std::printf("%-6s %-8s run %d: cpu %6s s  X server %6.2f s  wall %6s s  drops %4s  output %s\n", condition,
+                        modes[m], round + 1, qPrintable(result.value(1, "?")), serverCpu,
+                        qPrintable(result.value(2, "?")), qPrintable(result.value(3, "?")),
+                        qPrintable(result.value(4, "?")));
+            std::fflush(stdout);
+            figures[m].cpu << result.value(1).toDouble();
+            figures[m].server << serverCpu;
+            figures[m].drops << result.value(3).toDouble();
+        }
+    }
+    const double own[2] = {median(figures[0].cpu), median(figures[1].cpu)};
+    QList<double> withServer[2];
+    for (int m = 0; m < 2; ++m) {
+        for (int i = 0; i < figures[m].cpu.size(); ++i)
+            withServer[m] << figures[m].cpu.at(i) + figures[m].server.at(i);
+    }
+    const double all[2] = {median(withServer[0]), median(withServer[1])};
+    const double drops[2] = {median(figures[0].drops), median(figures[1].drops)};
+    std::printf("%-6s median   product: cpu %.2f s, with X server %.2f s, drops %.0f | baseline: cpu %.2f s, with X "
+                "server %.2f s, drops %.0f\n",
+                condition, own[0], all[0], drops[0], own[1], all[1], drops[1]);
+    std::printf("%-6s ratio    cpu %.3f, cpu with X server %.3f; drops %.0f against %.0f\n", condition,
+                own[1] > 0 ? own[0] / own[1] : 0.0, all[1] > 0 ? all[0] / all[1] : 0.0, drops[0], drops[1]);
+    std::fflush(stdout);
+}
+
+int runParent(int runs)
 {
     QTemporaryDir dir;
     const QString clip = dir.filePath("clip.mp4");
     const QString shortClip = dir.filePath("short.mp4");
-    std::printf("making a 30 s 1920x1080 H.264 clip at 30 fps...\n");
+    std::printf("making a %d s 1920x1080 H.264 clip at 30 fps...\n", kClipSeconds);
     std::fflush(stdout);
-    if (!makeClip(clip, "1920x1080", 30, 30) || !makeClip(shortClip, "320x240", 2, 30)) {
+    if (!makeClip(clip, "1920x1080", kClipSeconds, 30) || !makeClip(shortClip, "320x240", 2, 30)) {
         std::fprintf(stderr, "ffmpeg could not make the clips\n");
         return 1;
     }
-    double cpu[2] = {0, 0}, wall[2] = {0, 0};
-    const char *modes[2] = {"product", "baseline"};
-    for (int round = 0; round < 2; ++round) {
-        for (int m = 0; m < 2; ++m) {
-            const QStringList result = childResult(modes[m], clip);
-            std::printf("%-9s run %d: cpu %6s s  wall %6s s\n", modes[m], round + 1,
-                        qPrintable(result.value(1, "?")), qPrintable(result.value(2, "?")));
-            std::fflush(stdout);
-            cpu[m] += result.value(1).toDouble();
-            wall[m] += result.value(2).toDouble();
-        }
-    }
-    std::printf("mean      product: cpu %.2f s wall %.2f s | baseline: cpu %.2f s wall %.2f s\n", cpu[0] / 2,
-                wall[0] / 2, cpu[1] / 2, wall[1] / 2);
-    std::printf("ratio     cpu product / baseline = %.3f (target <= 1.10)\n", cpu[1] > 0 ? cpu[0] / cpu[1] : 0.0);
+    const QString server = displayServer();
+    if (server.isEmpty())
+        std::printf("the X server of DISPLAY=%s is not found: its CPU counts as 0\n",
+                    qPrintable(qEnvironmentVariable("DISPLAY")));
+    runCondition(clip, false, runs, server);
+    runCondition(clip, true, runs, server);
     const QStringList memory = childResult("memory", shortClip);
-    std::printf("memory    resident per area: never had a player %s kB, idle after its video %s kB\n",
+    std::printf("memory  resident per area: never had a player %s kB, idle after its video %s kB\n",
                 qPrintable(memory.value(1, "?")), qPrintable(memory.value(2, "?")));
     return 0;
 }
@@ -352,5 +525,5 @@ int main(int argc, char *argv[])
         PlayLog::shutdown();
         return rc;
     }
-    return runParent();
+    return runParent(qMax(1, arguments.value(1, QStringLiteral("5")).toInt()));
 }

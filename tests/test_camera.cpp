@@ -141,11 +141,14 @@ private slots:
         camera.stopCapture();
         QVERIFY(!camera.capturing());
         camera.readMore(); // devices that are not there are never touched
+        // A release build keeps debug lines off unless asked.
+        QLoggingCategory::setFilterRules(QStringLiteral("qv.playback.debug=true"));
         for (QAudio::State state :
              {QAudio::ActiveState, QAudio::SuspendedState, QAudio::StoppedState, QAudio::IdleState}) {
             QTest::ignoreMessage(QtDebugMsg, "play end!");
             camera.finishedPlaying(state);
         }
+        QLoggingCategory::setFilterRules(QString());
         QCOMPARE(VideoDeviceWindow::loopFormat().sampleRate(), 8000);
         QCOMPARE(VideoDeviceWindow::loopFormat().sampleSize(), 16);
     }

@@ -58,6 +58,21 @@ qint64 entryIdOf(const mpv_node *result)
     return -1;
 }
 
+// What the options leave to libmpv's probing: the last value of a name counts.
+MpvRunProbe::Wants wantsOf(const MpvSession::Options &options)
+{
+    QByteArray decoder = "no", sound, video;
+    for (const auto &option : options) {
+        if (option.first == "hwdec")
+            decoder = option.second;
+        else if (option.first == "ao")
+            sound = option.second;
+        else if (option.first == "vo")
+            video = option.second;
+    }
+    return {decoder != "no", sound.isEmpty(), video != "null"};
+}
+
 } // namespace
 
 MpvSession::MpvSession(const Options &options, const Options &overrides, qint64 windowId, const char *createError,
@@ -66,6 +81,7 @@ MpvSession::MpvSession(const Options &options, const Options &overrides, qint64 
     m_handle = mpv_create();
     if (!m_handle)
         throw std::runtime_error(createError);
+    m_wants = wantsOf(options + overrides);
     // Warnings and errors as events (also those of the options below); nothing on the terminal.
     mpv_request_log_messages(m_handle, "warn");
     mpv_set_option_string(m_handle, "terminal", "no");
@@ -134,12 +150,15 @@ void MpvSession::open(const QString &path, double startSeconds)
     m_expectedEntry = -1;
     m_current = false;
     QVariantList arguments{QStringLiteral("loadfile"), path};
-    if (startSeconds > 0) {
+    QStringList fileOptions = MpvRunProbe::fileOptions(m_wants);
+    if (startSeconds > 0)
+        fileOptions << QStringLiteral("start=%1").arg(startSeconds, 0, 'f', 3);
+    if (!fileOptions.isEmpty()) {
         arguments << QStringLiteral("replace");
 #if MPV_CLIENT_API_VERSION >= MPV_MAKE_VERSION(2, 3)
         arguments << QStringLiteral("-1"); // the playlist index libmpv 0.38 put before the options
 #endif
-        arguments << QStringLiteral("start=%1").arg(startSeconds, 0, 'f', 3);
+        arguments << fileOptions.join(QLatin1Char(','));
     }
     NodeList nodes(arguments);
     // The reply names the file's entry, which its start and end events carry.
@@ -207,6 +226,10 @@ void MpvSession::handleEvent(const mpv_event &event, QList<MpvReport> *reports)
         }
         return;
     }
+    case MPV_EVENT_PLAYBACK_RESTART:
+        if (m_current)
+            MpvRunProbe::learn(m_handle, m_wants);
+        return;
     case MPV_EVENT_LOG_MESSAGE:
         logMessage(*static_cast<const mpv_event_log_message *>(event.data));
         return;

@@ -15,6 +15,7 @@
 // for all players together (MessageBudget), so files broken in every frame
 // cannot fill the service log.
 
+#include "modules/mpv/MpvRunProbe.h"
 #include "playback/video/VideoModule.h"
 
 #include <QByteArray>
@@ -68,7 +69,8 @@ public:
     void commandAsync(const QVariantList &arguments);
 
     // "loadfile": the file opened last; reports of earlier files are dropped
-    // from now on. A start above 0 plays it from that second.
+    // from now on. A start above 0 plays it from that second. The file asks
+    // for the decoder and sound output this run found (MpvRunProbe).
     void open(const QString &path, double startSeconds = 0);
     // "stop": nothing is open afterwards.
     void stop(bool async);
@@ -85,6 +87,7 @@ private:
     void acceptEntry(qint64 entryId);
 
     mpv_handle *m_handle = nullptr;
+    MpvRunProbe::Wants m_wants;
     QString m_path;
     // libmpv numbers each opened file; reports count only for the number of
     // the file opened last, from its start until it ends.

@@ -7,6 +7,7 @@
 #include "playback/video/PlayLabel.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace {
 
@@ -18,12 +19,21 @@ void onMpvWakeup(void *context)
 
 MpvSession::Options embeddedOptions()
 {
-    return {
+    MpvSession::Options options{
+        // OpenGL always (a software one too, below): left to choose, libmpv
+        // may take an output that hands every frame to the X server as an
+        // image, which then costs the server several times the player's CPU.
+        {"vo", "gpu"},
         {"hwdec", "yes"},
         // Without it libmpv refuses a software OpenGL, tries every other
         // output and keeps a core busy.
         {"gpu-sw", "yes"},
     };
+    // The label's window is an X11 one: libmpv need not try a Wayland
+    // connection first at each video start (a line on the terminal each time).
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        options.append(qMakePair(QByteArray("gpu-context"), QByteArray("x11egl")));
+    return options;
 }
 
 // Only this label gets a window of its own: its siblings and ancestors stay

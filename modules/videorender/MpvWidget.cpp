@@ -9,6 +9,7 @@
 
 #include <QMetaObject>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QTimer>
 
 namespace {
@@ -59,6 +60,7 @@ void MpvWidget::freeRenderContext()
     mpv_render_context_set_update_callback(m_gl, nullptr, nullptr);
     mpv_render_context_free(m_gl);
     m_gl = nullptr;
+    m_frameReady = false;
 }
 
 void *MpvWidget::glProcAddress(void *, const char *name)
@@ -120,27 +122,53 @@ void MpvWidget::holdOpenFile()
 
 void MpvWidget::paintGL()
 {
-    if (!m_gl)
+    // Qt also paints for its own reasons (a show, a resize); libmpv draws
+    // only a frame it said was ready, so the GUI thread never waits in it.
+    if (!m_gl || !m_frameReady) {
+        // A framebuffer made anew (first show, resize) holds nothing yet: black until the next frame.
+        if (m_blank) {
+            QOpenGLFunctions *gl = context()->functions();
+            gl->glClearColor(0, 0, 0, 1);
+            gl->glClear(GL_COLOR_BUFFER_BIT);
+            m_blank = false;
+        }
         return;
+    }
+    m_frameReady = false;
+    m_blank = false;
     const qreal ratio = devicePixelRatioF();
     mpv_opengl_fbo fbo{int(defaultFramebufferObject()), int(width() * ratio), int(height() * ratio), 0};
     int flipY = 1;
+    // The frame is drawn as it comes: waiting for its display time would hold the GUI thread.
+    int waitForItsTime = 0;
     mpv_render_param params[]{{MPV_RENDER_PARAM_OPENGL_FBO, &fbo},
                               {MPV_RENDER_PARAM_FLIP_Y, &flipY},
+                              {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &waitForItsTime},
                               {MPV_RENDER_PARAM_INVALID, nullptr}};
     mpv_render_context_render(m_gl, params);
+    m_drawnSinceSwap = true;
+}
+
+void MpvWidget::resizeGL(int, int)
+{
+    m_blank = true;
 }
 
 void MpvWidget::swapped()
 {
-    if (m_gl)
+    // libmpv times its frames by the swaps of the frames it drew, not by Qt's other paints.
+    if (m_gl && m_drawnSinceSwap)
         mpv_render_context_report_swap(m_gl);
+    m_drawnSinceSwap = false;
 }
 
 void MpvWidget::maybeUpdate()
 {
     if (!m_gl)
         return;
+    if (!(mpv_render_context_update(m_gl) & MPV_RENDER_UPDATE_FRAME))
+        return;
+    m_frameReady = true;
     // A minimised window paints nothing, yet libmpv waits for its frame to be taken.
     if (window()->isMinimized()) {
         makeCurrent();

@@ -2,7 +2,9 @@
 
 // The first program's video surface: an OpenGL widget into which libmpv draws
 // its frames through the render API (update callback, queued repaint, drawn
-// into the widget's framebuffer upside down). The render context lives with
+// into the widget's framebuffer upside down). Only a frame libmpv reports
+// ready is drawn, and drawn at once: the GUI thread never waits inside
+// libmpv for a frame or for its display time, so the other areas keep time. The render context lives with
 // the widget's GL context: it is made in initializeGL and freed, with that
 // context current, before the context or the player goes. Qt makes the GL
 // context anew when the widget's window changes or first shows; a file open
@@ -57,6 +59,7 @@ public slots:
 protected:
     void initializeGL() override;
     void paintGL() override;
+    void resizeGL(int width, int height) override;
 
 private:
     void handleMpvEvent(const MpvReport &report);
@@ -70,6 +73,9 @@ private:
 
     std::unique_ptr<MpvSession> m_session;
     mpv_render_context *m_gl = nullptr;
+    bool m_frameReady = false; // libmpv has a frame to draw, not drawn yet
+    bool m_drawnSinceSwap = false;
+    bool m_blank = true; // the framebuffer was made anew and shows no frame yet
     bool m_renderFailed = false;
     QString m_pendingPath;
     bool m_hasPending = false;
