@@ -77,7 +77,7 @@ private:
         ScheduleSimulation simulation(*dispatcher, simulatedClock(), env.path(QString()));
         QStringList failures;
         qint64 seconds = 0;
-        int rows = 0, insertions = 0, pauses = 0, advances = 0;
+        int rows = 0, failedRows = 0, timingRestarts = 0, insertions = 0, pauses = 0, advances = 0;
         QElapsedTimer realTime;
         realTime.start();
         for (const FoundFault &one : cases) {
@@ -86,6 +86,8 @@ private:
             const ScheduleSimulation::Outcome outcome = simulation.run(c);
             seconds += outcome.seconds;
             rows += outcome.figures.rows;
+            failedRows += outcome.figures.failedRows;
+            timingRestarts += outcome.figures.timingRestarts;
             insertions += outcome.figures.insertions;
             pauses += outcome.figures.pauses;
             advances += outcome.figures.advances;
@@ -94,8 +96,10 @@ private:
                                 + (*one.fault ? QStringLiteral("\n  (it once found: %1)").arg(one.fault) : QString());
         }
         Clock::install(nullptr);
-        qInfo("%d seeds, %.1f simulated days, %d log rows, %d insertions, %d pauses, %d program advances in %.1f s",
-              int(cases.size()), seconds / 86400.0, rows, insertions, pauses, advances, realTime.elapsed() / 1000.0);
+        qInfo("%d seeds, %.1f simulated days, %d log rows (%d failed), %d insertions (%d time points met during "
+              "their own), %d pauses, %d program advances in %.1f s",
+              int(cases.size()), seconds / 86400.0, rows, failedRows, insertions, timingRestarts, pauses, advances,
+              realTime.elapsed() / 1000.0);
         for (const QString &failure : qAsConst(failures))
             qWarning().noquote() << failure;
         QVERIFY2(failures.isEmpty(),

@@ -124,6 +124,9 @@ private slots:
             << "/pages/see-http://x.html" << QUrl::fromLocalFile("/pages/see-http://x.html");
         QTest::newRow("another scheme is a file")
             << "ftp://example.org/a" << QUrl::fromLocalFile("ftp://example.org/a");
+        QTest::newRow("a file URL is the file it names")
+            << "file:///srv/page%20one.html" << QUrl::fromLocalFile("/srv/page one.html");
+        QTest::newRow("FILE: in capitals") << "FILE:///srv/a.html" << QUrl::fromLocalFile("/srv/a.html");
     }
 
     void webAddressOrFile()
