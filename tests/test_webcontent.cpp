@@ -12,8 +12,10 @@
 #include "playback/CommonPlayWindow.h"
 #include "playback/MainPlayBKLabel.h"
 #include "playback/content/ContentPlayer.h"
+#include "playback/content/StreamPlayer.h"
 #include "playback/content/WeatherWindow.h"
 #include "playback/dataBaseConn.h"
+#include "support/FakeVideo.h"
 #include "support/LocalHttpServer.h"
 #include "support/MessageLog.h"
 #include "support/PlayFixture.h"
@@ -348,8 +350,13 @@ private slots:
                 = item->streaming.timeLength = QTime(0, 0, 1);
             item->url.address = page;
         }
-        f.tree->slotStartPlay(f.display);
+        // Long enough for a first web engine to load the page on a busy machine,
+        // and for the test to speak for the stream's first picture.
+        window->media.value(kinds.indexOf(MediaKind::Url))->url.playTime = QTime(0, 0, 8);
+        window->media.value(kinds.indexOf(MediaKind::Streaming))->streaming.timeLength = QTime(0, 0, 5);
         CommonPlayWindow *area = f.area(window);
+        area->setWeatherForecast(forecastWithPictures(QString(), QString(), QString()));
+        f.tree->slotStartPlay(f.display);
         // While the clocks show, no web engine has started and the camera's module is not loaded.
         QCOMPARE(area->currentKind, QString(MediaKind::DigitalClock));
         QVERIFY(area->findChildren<QWebEngineView *>().isEmpty());
@@ -357,8 +364,11 @@ private slots:
         QVERIFY(!Modules::isLoaded(QStringLiteral("multimedia")));
         QTRY_VERIFY_WITH_TIMEOUT(area->currentKind == MediaKind::Url, 5000);
         QVERIFY(!Modules::isLoaded(QStringLiteral("multimedia")));
-        QTRY_VERIFY_WITH_TIMEOUT(area->index == kinds.size() - 1, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(area->index, 0, 5000); // the list ran out and plays again
+        QTRY_VERIFY_WITH_TIMEOUT(area->index == kinds.size() - 1, 30000);
+        auto *stream = qobject_cast<StreamPlayer *>(area->content().find(MediaFamily::Streaming));
+        QVERIFY(stream);
+        FakeVideoEngine::of(stream->playLabel())->reportPosition(0.1f); // its first picture
+        QTRY_COMPARE_WITH_TIMEOUT(area->index, 0, 20000);               // the list ran out and plays again
         PlayLog::flush();
         dataBaseConn log;
         const QString today = f.clock.currentDate().toString("yyyy-MM-dd");
@@ -366,7 +376,9 @@ private slots:
         QStringList names;
         for (int i = 0; i < kinds.size(); ++i) {
             names << rows.value(i).value(0);
-            // Without a camera the camera item showed nothing: it is logged as failed.
+            // Without a camera the camera item showed nothing: it is logged as failed;
+            // the others put their content on the screen (the page loaded, the
+            // forecast's texts, the stream's picture).
             const bool noCamera = names.last() == QLatin1String("Device") && QCameraInfo::defaultCamera().isNull();
             QCOMPARE(rows.value(i).value(6), QString(noCamera ? "failed" : "success"));
         }
