@@ -3,14 +3,14 @@
 
 #include "playback/CommonPlayWindow.h"
 
-#include "base/AppContext.h"
-#include "base/Clock.h"
-#include "base/Log.h"
 #include "model/KindNames.h"
 #include "model/MediaKinds.h"
 #include "model/QVLedMediaObject.h"
 #include "model/RecordSet.h"
 #include "model/ScheduleRecords.h"
+#include "base/AppContext.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "playback/MainPlayBKLabel.h"
 #include "playback/PlayLog.h"
 #include "playback/content/ContentPlayer.h"

@@ -6,7 +6,6 @@
 // reason is in the log once, not once a showing; and the process stays idle
 // meanwhile. A web page given as a "file:" URL shows, and is logged "success".
 
-#include "base/Log.h"
 #include "support/MessageLog.h"
 #include "support/PlayFixture.h"
 #include "support/VideoClips.h"
