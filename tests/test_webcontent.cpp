@@ -29,6 +29,8 @@
 #include <QWebEngineView>
 #include <QtTest>
 
+#include <csignal>
+
 namespace {
 int requestsFor(const LocalHttpServer &server, const QString &path)
 {
@@ -297,6 +299,48 @@ private slots:
         QCOMPARE(said.size(), told.isEmpty() ? 0 : 1);
         if (!told.isEmpty())
             QVERIFY2(said.first().contains(address) && said.first().contains(told), qPrintable(said.first()));
+    }
+
+    // The engine's process that drew the page ends (as when it runs out of
+    // memory): the showing is "failed", why is told once, and the next showing
+    // loads the unchanged address afresh instead of leaving the area black.
+    void aPageWhoseRendererEndsIsLoggedFailedAndLoadedAgain()
+    {
+        LocalHttpServer server;
+        server.answers["/hall.html"] = {200, "text/html", Page};
+        PlayFixture f;
+        Clock::install(nullptr);
+        f.addGeneral("G");
+        f.addProgram("P", SegmentType::General, 2);
+        CommonWinObject *window = f.addWindow("W", 1);
+        QVLedMediaObject *web = window->media.value(0);
+        web->kind = MediaKind::Url;
+        web->url.address = server.url("/hall.html");
+        web->url.playTime = QTime(0, 0, 4);
+        MessageLog log;
+        f.tree->slotStartPlay(f.display);
+        CommonPlayWindow *area = f.area(window);
+        QTRY_VERIFY_WITH_TIMEOUT(AreaBench::webViewOf(area), 20000);
+        QWebEngineView *view = AreaBench::webViewOf(area);
+        QTRY_VERIFY_WITH_TIMEOUT(view->page()->renderProcessPid() > 0 && requestsFor(server, "/hall.html") == 1, 20000);
+        const QDateTime first = area->currentShowingStart();
+        QSignalSpy ended(view->page(), &QWebEnginePage::renderProcessTerminated);
+        QCOMPARE(::kill(pid_t(view->page()->renderProcessPid()), SIGKILL), 0); // the engine's child, started here
+        QVERIFY(ended.wait(20000));
+        QVERIFY(AreaBench::pageOf(area)->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentShowingStart() != first, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(requestsFor(server, "/hall.html"), 2, 20000); // loaded afresh
+        const QDateTime second = area->currentShowingStart();
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentShowingStart() != second, 20000);
+        f.tree->slotStopPlay(f.display);
+
+        const QList<QStringList> rows = PlayFixture::loggedRows();
+        QVERIFY(rows.size() >= 2);
+        QCOMPARE(rows.value(0).value(6), QString("failed"));
+        QCOMPARE(rows.value(1).value(6), QString("success"));
+        const QStringList said = log.texts("qv.playback").filter("renderer");
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(web->url.address), qPrintable(said.first()));
     }
 
     void theWeatherWindowShowsTextsAsTheyCameAndSafePicturesOnce()
