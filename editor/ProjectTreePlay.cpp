@@ -493,10 +493,17 @@ void ProjectTree::slotPlayTimingObj()
         return; // nothing to insert: what plays goes on
     if (insertedPlayMode == 2 && !timingPrograms.isEmpty()) {
         // The timing insertion that shows goes on: its programs come again
-        // after it and its duration counts afresh; what shows is not started over.
+        // after it and its duration counts afresh; its program's music starts
+        // again and its windows are handed over again, so each area's current
+        // item starts afresh at its place in the list (its cut showing is logged).
         timingPrograms += programs;
         if (segment->playMode == 0)
             timingPlayTimer->start(insertedLengthMs(segment->playMinutes, segment->playSeconds));
+        if (const ProgramObject *program = timingPrograms.value(timingProgramIndex)) {
+            startProgramMusic(program);
+            for (CommonWinObject *window : qAsConst(timingWindows))
+                playTimingWindow(window);
+        }
         return;
     }
     if (insertedPlayMode == 1) {

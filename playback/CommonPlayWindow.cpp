@@ -39,6 +39,7 @@ CommonPlayWindow::CommonPlayWindow(CommonWinObject *window, MainPlayBKLabel *own
 
 CommonPlayWindow::~CommonPlayWindow()
 {
+    closeShowing(); // the program closes: what showed until now is proof of play too
     // Players stop before they go, so nothing decodes into a widget on its way out.
     stopAndHideAll();
 }
@@ -65,6 +66,7 @@ void CommonPlayWindow::startRealPlay()
     if (index < mediaList.size()) {
         playCurrentElement();
     } else {
+        closeShowing();
         currentKind.clear();
         currentItem = nullptr;
     }
@@ -77,6 +79,7 @@ void CommonPlayWindow::playCurrentElement()
         return;
     MediaFamily family;
     if (!MediaKinds::familyOf(item->kind, &family)) {
+        closeShowing();
         // Nothing can show it: step over it, as if it had played.
         QTimer::singleShot(0, this, [this, item] {
             if (mediaList.value(index) == item)
@@ -87,6 +90,7 @@ void CommonPlayWindow::playCurrentElement()
         currentKind = item->kind;
         return;
     }
+    closeShowing(); // an item started over (a program's next round, a time point) ends its showing
     currentItem = item;
     currentKind = item->kind;
     logName = logNameOf(*item);
@@ -104,15 +108,40 @@ void CommonPlayWindow::playCurrentElement()
     // made slowly (its module loaded on first use) delays the item, not its row.
     m_itemStart = Clock::current().now();
     m_runningSince = m_itemStart;
-    // An item no player can show ends as a file that does not open: after the shortest stay.
+    openShowing();
+    // An item no player can show holds its area, empty, for its stay, as a file that does not open.
     m_endReported = m_currentPlayer == nullptr;
     if (m_currentPlayer)
         m_currentPlayer->show(item, ContentPlayer::Purpose::RealPlay, m_ticket);
     // A player may end its item at once; then the stay timer already holds it.
     if (!m_currentPlayer)
-        m_stayTimer.start(kMinimumStayMs);
+        m_stayTimer.start(currentStayMs());
     else if (!m_endReported && currentStayMs() >= 0)
         m_stayTimer.start(currentStayMs());
+}
+
+void CommonPlayWindow::openShowing()
+{
+    m_showingStart = Clock::current().now();
+    m_showingOpen = true;
+}
+
+void CommonPlayWindow::closeShowing()
+{
+    if (!m_showingOpen)
+        return;
+    m_showingOpen = false;
+    if (!currentItem)
+        return;
+    const QDateTime now = Clock::current().now();
+    if (!m_logWriter)
+        m_logWriter = new writeLogThread(this);
+    // "success" only for content that reached the screen and was still there at the end.
+    const bool succeeded = m_itemSucceeded && (!m_currentPlayer || m_currentPlayer->contentOnScreen());
+    const QStringList row = PlayLog::makeRow(logName, m_showingStart, now, succeeded);
+    m_logWriter->setLogInfo(row.value(0), row.value(1), row.value(2), row.value(3), row.value(4), row.value(5),
+                            row.value(6));
+    m_logWriter->start();
 }
 
 ContentPlayer *CommonPlayWindow::playerFor(MediaFamily family, const QVLedMediaObject &item, QString *why)
@@ -141,9 +170,11 @@ int CommonPlayWindow::currentStayMs() const
     if (!currentItem)
         return -1;
     // An item whose player said it is over still holds the area for the shortest
-    // stay, so a list whose items all fail at once cannot spin and flood the log.
+    // stay, so a list whose items all end at once cannot spin and flood the log;
+    // one that could not show holds it, empty, for its whole stay, and the next
+    // showing tries again.
     if (m_endReported)
-        return kMinimumStayMs;
+        return m_itemSucceeded ? kMinimumStayMs : stayMs(*currentItem);
     if (!m_currentPlayer || !m_currentPlayer->timesItself())
         return stayMs(*currentItem);
     return -1;
@@ -159,7 +190,7 @@ void CommonPlayWindow::onItemFinished(quint64 ticket, bool succeeded)
     m_itemSucceeded = succeeded;
     if (paused)
         return; // the item ends when the area resumes
-    m_stayTimer.start(int(qMax<qint64>(0, kMinimumStayMs - elapsedMs())));
+    m_stayTimer.start(int(qMax<qint64>(0, currentStayMs() - elapsedMs())));
 }
 
 void CommonPlayWindow::onStayTimeout()
@@ -197,6 +228,7 @@ void CommonPlayWindow::handForecastTo(ContentPlayer *player)
 
 void CommonPlayWindow::playNextElement()
 {
+    closeShowing();
     m_stayTimer.stop();
     if (mediaList.isEmpty()) {
         stopAndHideAll();
@@ -204,14 +236,6 @@ void CommonPlayWindow::playNextElement()
         currentItem = nullptr;
         m_currentPlayer = nullptr;
         return;
-    }
-    if (currentItem) {
-        if (!m_logWriter)
-            m_logWriter = new writeLogThread(this);
-        const QStringList row = PlayLog::makeRow(logName, m_itemStart, Clock::current().now(), m_itemSucceeded);
-        m_logWriter->setLogInfo(row.value(0), row.value(1), row.value(2), row.value(3), row.value(4),
-                                row.value(5), row.value(6));
-        m_logWriter->start();
     }
     currentItem = nullptr;
     m_currentPlayer = nullptr;
@@ -258,6 +282,8 @@ void CommonPlayWindow::resumeRealPlay()
     if (!currentItem)
         return;
     m_runningSince = Clock::current().now();
+    if (!m_showingOpen)
+        openShowing(); // back from behind an insertion: a new showing
     if (m_currentPlayer && !m_endReported)
         m_currentPlayer->resume();
     const int stay = currentStayMs();
@@ -268,8 +294,16 @@ void CommonPlayWindow::resumeRealPlay()
     m_stayTimer.start(int(qBound<qint64>(1, remaining, INT_MAX)));
 }
 
+void CommonPlayWindow::holdBehindInsertion()
+{
+    closeShowing(); // the time behind the insertion is nobody's showing
+    hide();
+    pauseRealPlay();
+}
+
 void CommonPlayWindow::slotStopAllTimer()
 {
+    closeShowing();
     m_stayTimer.stop();
     stopAndHideAll();
 }
@@ -294,7 +328,7 @@ void CommonPlayWindow::forgetItems(const RecordSet &doomed)
 
 void CommonPlayWindow::clearPlayList()
 {
-    slotStopAllTimer();
+    slotStopAllTimer(); // ends the showing with its row
     index = 0;
     mediaList.clear();
     currentItem = nullptr;

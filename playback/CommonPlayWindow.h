@@ -3,7 +3,8 @@
 // One area of a display window: the rectangle of a window record. In real
 // play it shows the window's media items one after another, each through the
 // content player of its family (made on first use), for its stay time or until
-// the player reports its end; it logs every item it finished and tells its
+// the player reports its end; it logs every showing, one row from its start
+// to whatever ended it (its own end, a stop, an insertion), and tells its
 // display window when the list has run out. In the editor it shows previews
 // and is dragged and resized with the mouse.
 
@@ -63,6 +64,9 @@ public:
     void pauseRealPlay();
     // Goes on with the held item for the time it had left; nothing unless paused.
     void resumeRealPlay();
+    // An insertion takes the screen: the area hides and holds its item, whose
+    // showing ends here; resumeRealPlay() begins the next showing of it.
+    void holdBehindInsertion();
     void clearPlayList();
     void playCurrentElement();
     void playNextElement();
@@ -74,6 +78,9 @@ public:
     qint64 elapsedMs() const;
     // When the current item began to show; it names one showing of the item.
     QDateTime currentItemStart() const { return m_itemStart; }
+    // When the current showing began: the item's start, or the end of the
+    // insertion that hid it; invalid while no showing is open.
+    QDateTime currentShowingStart() const { return m_showingOpen ? m_showingStart : QDateTime(); }
     QTimer *stayTimer() { return &m_stayTimer; }
     // The content players made so far, one per family that has come up.
     const AreaContent &content() const { return m_content; }
@@ -183,6 +190,9 @@ private:
     // be made, which is logged, with the reason in *why.
     ContentPlayer *playerFor(MediaFamily family, const QVLedMediaObject &item, QString *why = nullptr);
     void onItemFinished(quint64 ticket, bool succeeded);
+    // A showing begins now / ends now with its play log row.
+    void openShowing();
+    void closeShowing();
     // The video player, or null while the area has none.
     VideoContentPlayer *videoContent() const;
     // Hands the video player's reports to the display window.
@@ -198,6 +208,8 @@ private:
     bool m_itemSucceeded = true;              // result of the current item for the log
     QTimer m_stayTimer;
     QDateTime m_itemStart;    // when the current item began
+    QDateTime m_showingStart; // when its current showing began
+    bool m_showingOpen = false;
     QDateTime m_runningSince; // start of the current run (item start or last resume)
     qint64 m_elapsedBeforePause = 0;
     writeLogThread *m_logWriter = nullptr;

@@ -365,8 +365,12 @@ void textWidget::paintEvent(QPaintEvent *)
     if (mode == Pages || mode == SingleRow) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.setFont(font);
+        // hasPage() applies the stored font before it lays out: the painter
+        // takes the font after it, or a first paint draws in whatever font the
+        // widget had before (the interface's default) over a layout made for
+        // the stored size.
         if (hasPage(page)) {
+            painter.setFont(font);
             const QStringList &list = mode == Pages ? pages : rows;
             const int flags = mode == Pages ? verticalFlag | horizontalFlag | Qt::TextWrapAnywhere
                                             : Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;

@@ -59,8 +59,7 @@ void Widget::slotRealPlayCommonWinObj(const QString &displayName, const QString 
                 if (area->segmentType == segmentType)
                     continue; // windows of one program run side by side
                 if (area->segmentType == SegmentType::General) {
-                    area->hide(); // an insertion starts: the general area waits
-                    area->pauseRealPlay();
+                    area->holdBehindInsertion(); // an insertion starts: the general area waits
                 } else if (area->segmentType == SegmentType::Cycle || area->segmentType == SegmentType::Timing) {
                     area->clearPlayList(); // the insertion is over or replaced
                     area->hide();

@@ -1,9 +1,9 @@
 // The camera item: the sound loop-back's block copy, one read per signal
 // however often capture starts, stopping what never started, the speaker's
-// state reports, and a camera item on a machine without a camera, which ends
-// as failed and says why once. The camera classes are linked into this test,
-// which gives them to the program in place of the multimedia module, so that
-// it can look inside them.
+// state reports, and a camera item on a machine without a camera, which holds
+// its stay empty, is logged as failed and says why once. The camera classes
+// are linked into this test, which gives them to the program in place of the
+// multimedia module, so that it can look inside them.
 
 #include "base/Modules.h"
 #include "modules/multimedia/BackgroundMusic.h"
@@ -15,6 +15,7 @@
 
 #include <QBuffer>
 #include <QCameraInfo>
+#include <QElapsedTimer>
 #include <QtTest>
 
 namespace {
@@ -153,7 +154,7 @@ private slots:
         QCOMPARE(VideoDeviceWindow::loopFormat().sampleSize(), 16);
     }
 
-    void aCameraItemWithoutACameraEndsAsFailedAndSaysWhyOnce()
+    void aCameraItemWithoutACameraHoldsItsStayEmptyAsFailedAndSaysWhyOnce()
     {
         if (!QCameraInfo::defaultCamera().isNull())
             QSKIP("this machine has a camera");
@@ -164,17 +165,20 @@ private slots:
         CommonWinObject *window = f.addWindow("W", 2, 1);
         QVLedMediaObject *camera = window->media.value(0);
         camera->kind = MediaKind::VideoDevice;
-        camera->videoDevice.timeLength = QTime(0, 0, 30);
+        camera->videoDevice.timeLength = QTime(0, 0, 2);
         f.tree->slotStartPlay(f.display);
         CommonPlayWindow *area = f.area(window);
         for (int round = 0; round < 2; ++round) {
-            QTRY_COMPARE_WITH_TIMEOUT(area->currentKind, QString(MediaKind::VideoDevice), 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(area->currentKind, QString(MediaKind::VideoDevice), 20000);
+            QElapsedTimer held;
+            held.start();
             auto *player = qobject_cast<CameraPlayer *>(area->content().find(MediaFamily::VideoDevice));
             QVERIFY(player && player->window());
             QVERIFY(player->window()->isHidden());
             QVERIFY(!player->window()->capturing());
-            // The shortest stay, not the item's 30 s.
-            QTRY_COMPARE_WITH_TIMEOUT(area->currentKind, QString(MediaKind::SimpleText), 3000);
+            // Its whole stay, empty, not a second and another try.
+            QTRY_COMPARE_WITH_TIMEOUT(area->currentKind, QString(MediaKind::SimpleText), 20000);
+            QVERIFY2(held.elapsed() >= 1900, qPrintable(QString::number(held.elapsed())));
         }
         PlayLog::flush();
         dataBaseConn log;

@@ -117,9 +117,13 @@ private slots:
         QVERIFY(!area->stayTimer()->isActive()); // the player, not the area, times the item
         const quint64 firstShowing = player->shownTicket;
 
+        // a failure holds the area, empty, for the rest of the item's stay
         f.clock.advanceMs(2500);
         player->finish(false);
-        QTRY_VERIFY(area->currentItem == window->media.value(1));
+        QVERIFY(area->currentItem == window->media.value(0));
+        QCOMPARE(area->stayTimer()->interval(), 7500);
+        f.clock.advanceMs(7500);
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == window->media.value(1), 20000);
 
         // a late end of the first showing is dropped: no row, no skip
         player->finishLate(firstShowing, true);
@@ -136,15 +140,15 @@ private slots:
         area->resumeRealPlay();
         QTRY_VERIFY(area->currentItem == window->media.value(2));
 
-        // an item that ends at once still holds the area for a second, so a list that fails cannot spin
+        // an item that fails at once holds the area for its stay, so a list that fails cannot spin
         player->finish(false);
         QVERIFY(area->currentItem == window->media.value(2));
         QVERIFY(area->stayTimer()->isActive());
-        QCOMPARE(area->stayTimer()->interval(), 1000);
+        QCOMPARE(area->stayTimer()->interval(), 10000);
 
         const QList<QStringList> rows = todaysRows(f);
         QCOMPARE(rows.size(), 2);
-        QCOMPARE(rows.value(0).value(1), QStringLiteral("2"));
+        QCOMPARE(rows.value(0).value(1), QStringLiteral("10"));
         QCOMPARE(rows.value(0).value(6), QStringLiteral("failed"));
         QCOMPARE(rows.value(1).value(1), QStringLiteral("1"));
         QCOMPARE(rows.value(1).value(6), QStringLiteral("success"));

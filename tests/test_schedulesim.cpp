@@ -9,12 +9,15 @@
 // k-th on (CTest runs the seeds in shards side by side). The seeds that once
 // found a fault play first. bench/bench_schedulesim plays thousands, for days.
 
+#include "support/MusicFiles.h"
 #include "support/ScheduleSimulation.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMediaPlaylist>
+#include <QPointer>
 #include <QtTest>
 
 namespace {
@@ -77,7 +80,7 @@ private:
         ScheduleSimulation simulation(*dispatcher, simulatedClock(), env.path(QString()));
         QStringList failures;
         qint64 seconds = 0;
-        int rows = 0, insertions = 0, pauses = 0, advances = 0;
+        int rows = 0, failedRows = 0, timingRestarts = 0, insertions = 0, pauses = 0, advances = 0;
         QElapsedTimer realTime;
         realTime.start();
         for (const FoundFault &one : cases) {
@@ -86,6 +89,8 @@ private:
             const ScheduleSimulation::Outcome outcome = simulation.run(c);
             seconds += outcome.seconds;
             rows += outcome.figures.rows;
+            failedRows += outcome.figures.failedRows;
+            timingRestarts += outcome.figures.timingRestarts;
             insertions += outcome.figures.insertions;
             pauses += outcome.figures.pauses;
             advances += outcome.figures.advances;
@@ -94,8 +99,10 @@ private:
                                 + (*one.fault ? QStringLiteral("\n  (it once found: %1)").arg(one.fault) : QString());
         }
         Clock::install(nullptr);
-        qInfo("%d seeds, %.1f simulated days, %d log rows, %d insertions, %d pauses, %d program advances in %.1f s",
-              int(cases.size()), seconds / 86400.0, rows, insertions, pauses, advances, realTime.elapsed() / 1000.0);
+        qInfo("%d seeds, %.1f simulated days, %d log rows (%d failed), %d insertions (%d time points met during "
+              "their own), %d pauses, %d program advances in %.1f s",
+              int(cases.size()), seconds / 86400.0, rows, failedRows, insertions, timingRestarts, pauses, advances,
+              realTime.elapsed() / 1000.0);
         for (const QString &failure : qAsConst(failures))
             qWarning().noquote() << failure;
         QVERIFY2(failures.isEmpty(),
@@ -127,6 +134,72 @@ private slots:
         if (replay || !firstShard || kFoundFaults.isEmpty())
             QSKIP("the fixed cases play in the first shard, unless one seed is replayed");
         play(kFoundFaults);
+    }
+
+    // A time point due while its own insertion shows: the insertion counts
+    // its time afresh, its program's music starts again, and each timing
+    // area's current item starts afresh where it was in its list; the
+    // showings this cuts have their rows (the watcher holds every row).
+    void aTimePointDuringItsOwnInsertionStartsItsItemsAndMusicAgain()
+    {
+        TestEnvironment env;
+        ScriptedPrompts prompts;
+        const QString music = env.path("tone.wav");
+        if (!MusicFiles::writeTone(music))
+            QSKIP("ffmpeg could not make the music");
+        SimulatedCase c;
+        c.seed = 900001;
+        c.start = QDateTime(QDate(2026, 11, 3), QTime(10, 0), Qt::UTC);
+        c.seconds = 90;
+        c.displayNames << "D1";
+        c.schedule = std::make_unique<ScheduleBuilder>(env.path(QString()));
+        ScheduleBuilder &b = *c.schedule;
+        b.addDisplayWindow("D1", 64, 36);
+        b.addGeneral("G1");
+        b.addProgram("G1P1", 2);
+        b.addWindow("W1", {5, 5});
+        b.addTiming("T1", 0, 0, 40);
+        b.addTimePoint(QTime(10, 0, 10));
+        b.addTimePoint(QTime(10, 0, 30));
+        b.addProgram("T1P1")->bgMusic = QStringList{music};
+        b.addWindow("W1", {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+        b.addWindow("W2", {7, 7, 7, 7, 7, 7, 7, 7});
+
+        ScheduleSimulation simulation(*dispatcher, simulatedClock(), env.path(QString()));
+        QHash<CommonPlayWindow *, int> indexBefore;
+        int musicStarts = 0, musicStartsBefore = 0, restartedAreas = 0;
+        QPointer<QMediaPlaylist> playlist;
+        bool musicPlayed = false;
+        const ScheduleSimulation::Outcome outcome = simulation.run(c, [&](qint64 second, Widget &w) {
+            ProjectTree *tree = w.projectWidgets.value("D1")->tree();
+            if (!playlist && tree->musicPlaylist) {
+                playlist = tree->musicPlaylist;
+                QObject::connect(playlist, &QMediaPlaylist::mediaInserted, [&] { ++musicStarts; });
+                musicStarts = 1; // connected after the first start
+                musicPlayed = true;
+            }
+            QList<CommonPlayWindow *> timingAreas;
+            for (CommonPlayWindow *area : w.displayWindows.value(0)->playWindows)
+                if (area->segmentType == SegmentType::Timing && !area->isHidden() && area->currentItem)
+                    timingAreas << area;
+            if (second == 29) {
+                musicStartsBefore = musicStarts;
+                for (CommonPlayWindow *area : timingAreas)
+                    indexBefore.insert(area, area->index);
+            } else if (second == 30) {
+                for (CommonPlayWindow *area : timingAreas) {
+                    if (area->currentItemStart() == simulatedClock().now()
+                        && area->index == indexBefore.value(area, -1))
+                        ++restartedAreas;
+                }
+            }
+        });
+        Clock::install(nullptr);
+        QVERIFY2(outcome.violations.isEmpty(), qPrintable(outcome.violations.join("\n")));
+        QCOMPARE(outcome.figures.timingRestarts, 1);
+        QCOMPARE(restartedAreas, 2);                  // both areas' items, each at its place
+        QVERIFY(musicPlayed);                         // the music played
+        QCOMPARE(musicStarts, musicStartsBefore + 1); // and started again at the time point
     }
 
     void generatedSchedules()

@@ -1,7 +1,8 @@
 // Streams in their area, on the recording video back end: opened at the
 // item's volume, paused and resumed with the area, closed when the item ends
-// and when the area stops; a stream that never opened ends after a second
-// and is logged as failed; the panel's live volume reaching the stream of
+// and when the area stops; a stream that fails holds its area empty for its
+// stay and is logged as failed, as is one that never showed a picture; the
+// panel's live volume reaching the stream of
 // the current window's own area, and only the stored value while playing.
 
 #include "panels/StreamingPanel.h"
@@ -9,6 +10,7 @@
 #include "support/FakeVideo.h"
 #include "support/PlayFixture.h"
 
+#include <QElapsedTimer>
 #include <QSlider>
 #include <QtTest>
 
@@ -66,30 +68,42 @@ private slots:
         QCOMPARE(engine->calls.value(engine->calls.size() - 1), QString("close"));
     }
 
-    void aStreamThatNeverOpenedEndsAfterASecondAndIsLoggedAsFailed()
+    void aStreamThatFailsHoldsItsStayEmptyAndIsLoggedAsFailed()
     {
         PlayFixture f;
         f.addGeneral("G");
         f.addProgram("P", General, 2);
-        CommonWinObject *window = f.addWindow("W", 3);
+        CommonWinObject *window = f.addWindow("W", 4);
         makeStream(window->media.value(0), "http://127.0.0.1:1/refused", 40);
         makeStream(window->media.value(1), "http://127.0.0.1/hall", 40);
-        window->media.value(0)->streaming.timeLength = window->media.value(1)->streaming.timeLength = QTime(0, 10, 0);
+        makeStream(window->media.value(2), "http://127.0.0.1/trickle", 40);
+        window->media.value(0)->streaming.timeLength = QTime(0, 0, 2);
+        window->media.value(1)->streaming.timeLength = window->media.value(2)->streaming.timeLength = QTime(0, 10, 0);
         f.tree->slotStartPlay(f.display);
         CommonPlayWindow *area = f.area(window);
         FakeVideoEngine *engine = streamEngine(area);
+        QElapsedTimer held;
+        held.start();
         engine->fail();
-        // Not ten minutes of an empty area: the next item comes after a second.
-        f.clock.advanceMs(1000);
-        QTRY_COMPARE_WITH_TIMEOUT(area->index, 1, 3000);
+        // Closed at once and hidden: the area stands empty, and nothing is retried, for the item's stay.
+        QCOMPARE(engine->calls.value(engine->calls.size() - 1), QString("close"));
+        QVERIFY(engine->label->isHidden());
+        QTRY_COMPARE_WITH_TIMEOUT(area->index, 1, 20000);
+        QVERIFY2(held.elapsed() >= 1900, qPrintable(QString::number(held.elapsed())));
+        QCOMPARE(engine->callsOf("open").size(), 2);
+        engine->reportPosition(0.5f); // its first picture
         f.clock.advanceMs(2000);
         area->playNextElement(); // the second one played
-        QCOMPARE(area->index, 2);
+        // The third connects but never gets as far as a picture.
+        f.clock.advanceMs(2000);
+        area->playNextElement();
+        QCOMPARE(area->index, 3);
 
         const QList<QStringList> rows = f.loggedRows();
-        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.size(), 3);
         QCOMPARE(rows.value(0).value(6), QString("failed"));
         QCOMPARE(rows.value(1).value(6), QString("success"));
+        QCOMPARE(rows.value(2).value(6), QString("failed"));
     }
 
     void theLiveVolumeReachesTheCurrentWindowsOwnArea()

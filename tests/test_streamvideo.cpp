@@ -1,6 +1,7 @@
 // A stream against a real libmpv, once per program's back end: an ffmpeg
 // clip served over HTTP on 127.0.0.1 plays at the item's volume and stops
-// playing when its item ends; streams that never open are logged as failed.
+// playing when its item ends; streams that never open hold their stay and are
+// logged as failed.
 
 #include "playback/content/StreamPlayer.h"
 #include "playback/video/PlayLabel.h"
@@ -115,9 +116,9 @@ private slots:
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.value(0).value(0), QString("Streaming Media"));
         QCOMPARE(rows.value(0).value(6), result);
-        // A clip plays its stay time; what never opened gives way after a second.
+        // A clip plays its stay time; what never opened holds the area, empty, for it too.
         const int seconds = rows.value(0).value(1).toInt();
-        QVERIFY2(result == "success" ? seconds >= 3 : seconds <= 2, qPrintable(QString::number(seconds)));
+        QVERIFY2(seconds >= 3, qPrintable(QString::number(seconds)));
     }
 };
 

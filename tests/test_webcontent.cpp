@@ -12,8 +12,10 @@
 #include "playback/CommonPlayWindow.h"
 #include "playback/MainPlayBKLabel.h"
 #include "playback/content/ContentPlayer.h"
+#include "playback/content/StreamPlayer.h"
 #include "playback/content/WeatherWindow.h"
 #include "playback/dataBaseConn.h"
+#include "support/FakeVideo.h"
 #include "support/LocalHttpServer.h"
 #include "support/MessageLog.h"
 #include "support/PlayFixture.h"
@@ -26,6 +28,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
+
+#include <csignal>
 
 namespace {
 int requestsFor(const LocalHttpServer &server, const QString &path)
@@ -124,6 +128,9 @@ private slots:
             << "/pages/see-http://x.html" << QUrl::fromLocalFile("/pages/see-http://x.html");
         QTest::newRow("another scheme is a file")
             << "ftp://example.org/a" << QUrl::fromLocalFile("ftp://example.org/a");
+        QTest::newRow("a file URL is the file it names")
+            << "file:///srv/page%20one.html" << QUrl::fromLocalFile("/srv/page one.html");
+        QTest::newRow("FILE: in capitals") << "FILE:///srv/a.html" << QUrl::fromLocalFile("/srv/a.html");
     }
 
     void webAddressOrFile()
@@ -294,6 +301,48 @@ private slots:
             QVERIFY2(said.first().contains(address) && said.first().contains(told), qPrintable(said.first()));
     }
 
+    // The engine's process that drew the page ends (as when it runs out of
+    // memory): the showing is "failed", why is told once, and the next showing
+    // loads the unchanged address afresh instead of leaving the area black.
+    void aPageWhoseRendererEndsIsLoggedFailedAndLoadedAgain()
+    {
+        LocalHttpServer server;
+        server.answers["/hall.html"] = {200, "text/html", Page};
+        PlayFixture f;
+        Clock::install(nullptr);
+        f.addGeneral("G");
+        f.addProgram("P", SegmentType::General, 2);
+        CommonWinObject *window = f.addWindow("W", 1);
+        QVLedMediaObject *web = window->media.value(0);
+        web->kind = MediaKind::Url;
+        web->url.address = server.url("/hall.html");
+        web->url.playTime = QTime(0, 0, 4);
+        MessageLog log;
+        f.tree->slotStartPlay(f.display);
+        CommonPlayWindow *area = f.area(window);
+        QTRY_VERIFY_WITH_TIMEOUT(AreaBench::webViewOf(area), 20000);
+        QWebEngineView *view = AreaBench::webViewOf(area);
+        QTRY_VERIFY_WITH_TIMEOUT(view->page()->renderProcessPid() > 0 && requestsFor(server, "/hall.html") == 1, 20000);
+        const QDateTime first = area->currentShowingStart();
+        QSignalSpy ended(view->page(), &QWebEnginePage::renderProcessTerminated);
+        QCOMPARE(::kill(pid_t(view->page()->renderProcessPid()), SIGKILL), 0); // the engine's child, started here
+        QVERIFY(ended.wait(20000));
+        QVERIFY(AreaBench::pageOf(area)->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentShowingStart() != first, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(requestsFor(server, "/hall.html"), 2, 20000); // loaded afresh
+        const QDateTime second = area->currentShowingStart();
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentShowingStart() != second, 20000);
+        f.tree->slotStopPlay(f.display);
+
+        const QList<QStringList> rows = PlayFixture::loggedRows();
+        QVERIFY(rows.size() >= 2);
+        QCOMPARE(rows.value(0).value(6), QString("failed"));
+        QCOMPARE(rows.value(1).value(6), QString("success"));
+        const QStringList said = log.texts("qv.playback").filter("renderer");
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(web->url.address), qPrintable(said.first()));
+    }
+
     void theWeatherWindowShowsTextsAsTheyCameAndSafePicturesOnce()
     {
         LocalHttpServer server;
@@ -345,8 +394,13 @@ private slots:
                 = item->streaming.timeLength = QTime(0, 0, 1);
             item->url.address = page;
         }
-        f.tree->slotStartPlay(f.display);
+        // Long enough for a first web engine to load the page on a busy machine,
+        // and for the test to speak for the stream's first picture.
+        window->media.value(kinds.indexOf(MediaKind::Url))->url.playTime = QTime(0, 0, 8);
+        window->media.value(kinds.indexOf(MediaKind::Streaming))->streaming.timeLength = QTime(0, 0, 5);
         CommonPlayWindow *area = f.area(window);
+        area->setWeatherForecast(forecastWithPictures(QString(), QString(), QString()));
+        f.tree->slotStartPlay(f.display);
         // While the clocks show, no web engine has started and the camera's module is not loaded.
         QCOMPARE(area->currentKind, QString(MediaKind::DigitalClock));
         QVERIFY(area->findChildren<QWebEngineView *>().isEmpty());
@@ -354,8 +408,11 @@ private slots:
         QVERIFY(!Modules::isLoaded(QStringLiteral("multimedia")));
         QTRY_VERIFY_WITH_TIMEOUT(area->currentKind == MediaKind::Url, 20000);
         QVERIFY(!Modules::isLoaded(QStringLiteral("multimedia")));
-        QTRY_VERIFY_WITH_TIMEOUT(area->index == kinds.size() - 1, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(area->index, 0, 20000); // the list ran out and plays again
+        QTRY_VERIFY_WITH_TIMEOUT(area->index == kinds.size() - 1, 30000);
+        auto *stream = qobject_cast<StreamPlayer *>(area->content().find(MediaFamily::Streaming));
+        QVERIFY(stream);
+        FakeVideoEngine::of(stream->playLabel())->reportPosition(0.1f); // its first picture
+        QTRY_COMPARE_WITH_TIMEOUT(area->index, 0, 20000);               // the list ran out and plays again
         PlayLog::flush();
         dataBaseConn log;
         const QString today = f.clock.currentDate().toString("yyyy-MM-dd");
@@ -363,7 +420,9 @@ private slots:
         QStringList names;
         for (int i = 0; i < kinds.size(); ++i) {
             names << rows.value(i).value(0);
-            // Without a camera the camera item showed nothing: it is logged as failed.
+            // Without a camera the camera item showed nothing: it is logged as failed;
+            // the others put their content on the screen (the page loaded, the
+            // forecast's texts, the stream's picture).
             const bool noCamera = names.last() == QLatin1String("Device") && QCameraInfo::defaultCamera().isNull();
             QCOMPARE(rows.value(i).value(6), QString(noCamera ? "failed" : "success"));
         }

@@ -7,16 +7,16 @@
 #include "modules/web/UrlWin.h"
 
 #include <QFileInfo>
-#include <QSet>
+#include <QHash>
 
 namespace {
-// The addresses whose failure is told already: a page that stays unreachable
+// The reason told for each address: a page that keeps failing the same way
 // is told once for the whole process, whichever area shows it, not at every
-// round of the list; once it loads, a new failure is told again.
-QSet<QString> &toldFailures()
+// round of the list; once it loads, or fails another way, it is told again.
+QHash<QString, QString> &toldFailures()
 {
-    static QSet<QString> addresses;
-    return addresses;
+    static QHash<QString, QString> reasons;
+    return reasons;
 }
 } // namespace
 
@@ -26,10 +26,11 @@ void UrlPlayer::showItem(QVLedMediaObject *item, Purpose)
         m_page = new UrlWin(area());
         adoptView(m_page);
         connect(m_page, &UrlWin::sigLoadFinished, this, &UrlPlayer::pageLoaded);
-        connect(m_page, &UrlWin::sigRendererEnded, this, &UrlPlayer::rendererEnded);
+        connect(m_page, &UrlWin::sigRendererEnded, this, &UrlPlayer::pageFailed);
     }
     m_page->playTime = item->url.playTime;
-    m_page->loadAddress(item->url.address);
+    // A page still shown from before is on the screen at once; a new load once it has loaded.
+    m_pageShown = !m_page->loadAddress(item->url.address);
     m_page->applyZoom();
     showView();
 }
@@ -44,25 +45,25 @@ void UrlPlayer::resume()
 
 void UrlPlayer::pageLoaded(bool ok)
 {
-    const QString &address = m_page->address;
     if (ok) {
-        toldFailures().remove(address);
+        m_pageShown = true;
+        toldFailures().remove(m_page->address);
         return;
     }
-    // Nothing of the page shows, only the engine's error: the area shows nothing instead.
-    m_page->hide();
-    if (!toldFailures().contains(address)) {
-        toldFailures().insert(address);
-        const bool missingFile = !UrlWin::isWebAddress(address) && !QFileInfo::exists(address);
-        qCWarning(lcPlayback).noquote() << "a web page cannot show:" << address
-                                        << (missingFile ? "is no file here" : "did not load");
-    }
-    reportFinished(false);
+    const QString &address = m_page->address;
+    const bool missingFile = !UrlWin::isWebAddress(address) && !QFileInfo::exists(UrlWin::localFileOf(address));
+    pageFailed(missingFile ? QStringLiteral("is no file here") : QStringLiteral("did not load"));
 }
 
-void UrlPlayer::rendererEnded()
+void UrlPlayer::pageFailed(const QString &why)
 {
-    qCWarning(lcPlayback).noquote() << "the renderer of web page" << m_page->address << "ended";
+    // Nothing of the page shows, only the engine's error or nothing at all: the area shows nothing instead.
+    m_pageShown = false;
     m_page->hide();
+    const QString &address = m_page->address;
+    if (toldFailures().value(address) != why) {
+        toldFailures().insert(address, why);
+        qCWarning(lcPlayback).noquote() << "a web page cannot show:" << address << why;
+    }
     reportFinished(false);
 }

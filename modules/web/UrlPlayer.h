@@ -2,9 +2,10 @@
 
 // The player of web-page items. Its web view is made the first time a page
 // shows in the area, so no web engine starts for a schedule without pages.
-// A page that does not load (no server answers, no such file) shows nothing
-// and ends as failed after the area's shortest stay, like a picture that
-// cannot show; why is written to the log once while the page keeps failing.
+// A page that does not load (no server answers, no such file), or whose
+// renderer process ends, shows nothing for the rest of the item's stay and is
+// logged as failed, like a picture that cannot show; why is written to the
+// log once while the page keeps failing for the same reason.
 
 #include "playback/content/WidgetContentPlayer.h"
 
@@ -18,6 +19,7 @@ public:
     using WidgetContentPlayer::WidgetContentPlayer;
     void pause() override { }
     void resume() override;
+    bool contentOnScreen() const override { return m_pageShown; }
     UrlWin *page() const { return m_page; }
 
 protected:
@@ -26,8 +28,9 @@ protected:
 private:
     // The page's load is over; a failed one ends the item shown as failed.
     void pageLoaded(bool ok);
-    // The page's renderer ended while it showed: nothing of it shows any more.
-    void rendererEnded();
+    // The page shows nothing (`why`): the area stands empty for the item's stay.
+    void pageFailed(const QString &why);
 
     UrlWin *m_page = nullptr;
+    bool m_pageShown = false; // the item's page loaded and is still drawn
 };

@@ -20,11 +20,14 @@ UrlWin::UrlWin(QWidget *parent) : QLabel(parent)
         emit sigLoadFinished(ok);
     });
     connect(webView->page(), &QWebEnginePage::renderProcessTerminated, this,
-            [this](QWebEnginePage::RenderProcessTerminationStatus status) {
-                if (status == QWebEnginePage::NormalTerminationStatus)
-                    return;
-                m_loadFailed = true;
-                emit sigRendererEnded();
+            [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
+                m_loadFailed = true; // an unchanged address must load again, or the area stays black
+                const char *how = status == QWebEnginePage::CrashedTerminationStatus    ? "crashed"
+                                  : status == QWebEnginePage::KilledTerminationStatus   ? "was killed"
+                                  : status == QWebEnginePage::AbnormalTerminationStatus ? "ended abnormally"
+                                                                                        : "ended";
+                emit sigRendererEnded(
+                    QStringLiteral("its renderer %1 (exit code %2)").arg(QLatin1String(how)).arg(exitCode));
             });
     // The engine freezes only a page it sees hidden, which it learns after this widget's hide event.
     connect(webView->page(), &QWebEnginePage::visibleChanged, this, [this](bool visible) {
@@ -37,7 +40,7 @@ bool UrlWin::isShowing(const QString &newAddress) const
 {
     const QUrl shown = webView->url();
     if (!isWebAddress(newAddress))
-        return newAddress == shown.toString();
+        return false; // a file may have changed since
     // The engine keeps a web address in its own spelling: small scheme and host, "/" for no path.
     QUrl wanted(newAddress);
     if (wanted.path().isEmpty())

@@ -32,10 +32,18 @@ public:
         return address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
                || address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
     }
+    // The local file an address that is not a web address names: the address
+    // itself, or the file of a "file:" URL (as a browser's address bar gives it).
+    static QString localFileOf(const QString &address)
+    {
+        if (address.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+            return QUrl(address).toLocalFile();
+        return address;
+    }
     // What the view loads for an address: the address itself, or a local file.
     static QUrl urlFor(const QString &address)
     {
-        return isWebAddress(address) ? QUrl(address) : QUrl::fromLocalFile(address);
+        return isWebAddress(address) ? QUrl(address) : QUrl::fromLocalFile(localFileOf(address));
     }
     // The page zoom for a window of that width: width / 1240 below 1240 pixels, else 1.
     static qreal zoomFor(int width)
@@ -46,8 +54,7 @@ public:
 
     // Loads the address unless the view shows it already: a web address
     // shown twice loads once, however it is spelt, unless it failed to load;
-    // a file path never equals the view's file URL, so a file loads each
-    // time. True when a load started.
+    // a file (a path or a "file:" URL) loads each time. True when a load started.
     bool loadAddress(const QString &address);
     // Zoom of the window's current width.
     void applyZoom();
@@ -56,9 +63,10 @@ signals:
     // The view's load is over, of the address asked for last (a load that a
     // newer one cut short reports nothing).
     void sigLoadFinished(bool ok);
-    // The page's renderer process ended (it crashed, or was ended for its
-    // memory): the page shows nothing, and its next showing loads it again.
-    void sigRendererEnded();
+    // The engine's process that drew the page ended (killed, out of memory,
+    // crashed): the view shows nothing more, and the next load of any address
+    // starts afresh. `why` names how it ended.
+    void sigRendererEnded(const QString &why);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -69,5 +77,5 @@ private:
     // The view shows this address already (a web address in any spelling of it).
     bool isShowing(const QString &address) const;
 
-    bool m_loadFailed = false; // the last load failed: the view shows only the engine's error
+    bool m_loadFailed = false; // the last load failed or its renderer ended: the view shows nothing of it
 };

@@ -66,6 +66,12 @@ public:
     // the area is moved, resized or shown; also while the player is stopped.
     virtual void placeIn(const QRect &contentRect) = 0;
 
+    // True while the item shown has put its content on the screen and it is
+    // still there (a page loaded, a stream's first picture, a forecast's
+    // texts): a showing that ends without it is logged "failed". Players whose
+    // items are on the screen once shown keep the default.
+    virtual bool contentOnScreen() const { return true; }
+
 signals:
     // The item of `ticket` is over, played through (`succeeded`) or not
     // (a file that does not open, a device that is missing): the play log

@@ -6,10 +6,24 @@
 #include "model/QVLedMediaObject.h"
 #include "playback/video/PlayLabel.h"
 
+#include <QSet>
+
+namespace {
+// The addresses whose failure is told already: a stream that stays down is
+// told once, not at every showing; once it plays, a new failure is told again.
+QSet<QString> &toldFailures()
+{
+    static QSet<QString> addresses;
+    return addresses;
+}
+} // namespace
+
 StreamPlayer::StreamPlayer(QWidget *area) : m_label(new PlayLabel(area))
 {
     m_label->hide();
     connect(m_label, &PlayLabel::sigOpenFailed, this, &StreamPlayer::openFailed);
+    // A position comes only from frames decoded: the stream's picture is up.
+    connect(m_label, &PlayLabel::sigProgressChange, this, &StreamPlayer::progressed);
 }
 
 StreamPlayer::~StreamPlayer()
@@ -45,6 +59,8 @@ void StreamPlayer::showItem(QVLedMediaObject *item, Purpose purpose)
     m_label->on_file_volume(qBound(0, stream.volume, 100));
     m_label->on_file_contiue();
     m_open = true;
+    m_pictureShown = false;
+    m_address = stream.address;
     m_label->show();
     m_label->raise();
 }
@@ -75,14 +91,32 @@ void StreamPlayer::stopItem()
     if (m_open)
         m_label->on_file_close();
     m_open = false;
+    m_pictureShown = false;
     m_label->hide();
+}
+
+void StreamPlayer::progressed()
+{
+    if (!m_open || m_pictureShown)
+        return;
+    m_pictureShown = true;
+    toldFailures().remove(m_address);
 }
 
 void StreamPlayer::openFailed(const QString &address)
 {
-    // Nothing shows: like a picture or a camera that cannot show, the item
-    // ends after the area's shortest stay and is logged as failed.
-    qCWarning(lcVideo).noquote() << "cannot play stream" << address;
-    if (m_open)
-        reportFinished(false);
+    // Nothing shows: like a picture or a camera that cannot show, the area
+    // stands empty for the item's stay and the item is logged as failed.
+    if (!toldFailures().contains(address)) {
+        toldFailures().insert(address);
+        qCWarning(lcVideo).noquote() << "cannot play stream" << address;
+    }
+    if (!m_open)
+        return;
+    // Closed at once: a stream that failed costs nothing until its next showing tries again.
+    m_label->on_file_close();
+    m_open = false;
+    m_pictureShown = false;
+    m_label->hide();
+    reportFinished(false);
 }

@@ -5,7 +5,8 @@
 // The area's stay timer ends the item; the stream is closed when its item
 // ends and when the area stops, so it never plays on under the next item. A
 // stream that cannot be opened or played (refused, a redirect loop, no
-// video in what comes) ends after a second and is logged as failed.
+// video in what comes, an error on the way) holds its area empty for its stay
+// and is logged as failed, as is one that never got as far as a picture.
 
 #include "playback/content/ContentPlayer.h"
 #include "playback/content/MediaPathCheck.h"
@@ -29,6 +30,7 @@ public:
     void pause() override;
     void resume() override;
     void placeIn(const QRect &contentRect) override;
+    bool contentOnScreen() const override { return m_pictureShown; }
 
     PlayLabel *playLabel() const { return m_label; }
     // The volume of the stream playing now (the panel's live edit); nothing
@@ -41,8 +43,11 @@ protected:
 
 private:
     void openFailed(const QString &address);
+    void progressed();
 
     QPointer<PlayLabel> m_label;
     bool m_open = false;
     MediaPathCheck m_paths{"stream"};
+    bool m_pictureShown = false; // the open stream has played some of itself
+    QString m_address;
 };

@@ -9,6 +9,18 @@
 #include "playback/video/PlayLabel.h"
 #include "playback/video/VideoValues.h"
 
+#include <QSet>
+
+namespace {
+// Files whose failure is told already: a broken clip met at every round of its
+// list is told once; once it plays to its end, a new failure is told again.
+QSet<QString> &toldFailures()
+{
+    static QSet<QString> paths;
+    return paths;
+}
+} // namespace
+
 VideoContentPlayer::VideoContentPlayer(QWidget *area) : m_label(new PlayLabel(area)), m_cover(area, m_label)
 {
     m_label->hide();
@@ -159,7 +171,10 @@ void VideoContentPlayer::fileFailed()
 {
     if (!m_item)
         return;
-    qCWarning(lcVideo).noquote() << "cannot play video" << m_item->video.path;
+    if (!toldFailures().contains(m_item->video.path)) {
+        toldFailures().insert(m_item->video.path);
+        qCWarning(lcVideo).noquote() << "cannot play video" << m_item->video.path;
+    }
     const Purpose purpose = m_purpose;
     m_videoTimer.stop();
     closeFile();
@@ -173,6 +188,7 @@ void VideoContentPlayer::fileEnded()
         return;
     if (m_purpose == Purpose::RealPlay) {
         m_videoTimer.stop();
+        toldFailures().remove(m_item->video.path);
         reportFinished(true);
     }
 }

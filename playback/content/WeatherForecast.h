@@ -19,6 +19,15 @@ struct WeatherForecast
     std::array<QString, 3> winds;
     std::array<QString, 3> pictures; // picture addresses, as the service sent them
 
+    // Some text of the reply is there to show.
+    bool hasTexts() const
+    {
+        bool any = !heading.isEmpty() || !currentTemperature.isEmpty() || !todayWeather.isEmpty();
+        for (int i = 0; i < 3; ++i)
+            any = any || !dates[i].isEmpty() || !temperatures[i].isEmpty() || !winds[i].isEmpty();
+        return any;
+    }
+
     bool operator==(const WeatherForecast &other) const
     {
         return heading == other.heading && currentTemperature == other.currentTemperature

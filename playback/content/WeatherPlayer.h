@@ -17,6 +17,8 @@ public:
     using WidgetContentPlayer::WidgetContentPlayer;
     void pause() override { }
     void resume() override { showView(); }
+    // Empty boxes are no forecast: a reply that was missing or unreadable fails the showing.
+    bool contentOnScreen() const override { return m_hasForecast && m_forecast.hasTexts(); }
 
     // The forecast the window shows, now or once it is made.
     void setForecast(const WeatherForecast &forecast);

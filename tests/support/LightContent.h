@@ -4,7 +4,9 @@
 // each shows an empty widget in its area. Made self-timed, a player ends its
 // item after the item's stay (held by a pause, going on with what was left)
 // as the picture player does; otherwise the area's own stay timer ends it,
-// as for clocks and web pages. Installing the factory replaces the program's
+// as for clocks and web pages. One item in five cannot show (fails()): its
+// player shows nothing and reports it failed at once, as a missing file or an
+// unreachable page does. Installing the factory replaces the program's
 // players for every area made afterwards.
 
 #include "model/MediaKinds.h"
@@ -53,6 +55,9 @@ public:
     // The timer that ends a self-timed item.
     const QTimer *timer() const { return &m_timer; }
 
+    // The items that cannot show: fixed by the item, so every seed has some.
+    static bool fails(const QVLedMediaObject &item) { return item.id % 5 == 3; }
+
 protected:
     void showItem(QVLedMediaObject *item, Purpose purpose) override
     {
@@ -60,8 +65,13 @@ protected:
             m_view = new QWidget(m_area);
             m_view->setGeometry(m_rect);
         }
-        m_view->show();
         m_left = -1;
+        if (fails(*item) && purpose == Purpose::RealPlay) {
+            m_view->hide();
+            reportFinished(false);
+            return;
+        }
+        m_view->show();
         if (m_timesItself && purpose == Purpose::RealPlay)
             m_timer.start(int(qMax<qint64>(1000, MediaKinds::staySeconds(*item) * 1000)));
     }

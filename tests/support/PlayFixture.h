@@ -31,8 +31,10 @@ public:
     }
     ~PlayFixture()
     {
-        PlayLog::flush();
+        // The areas' last rows (what showed until the window closed) are
+        // written while the test's folder is still there.
         w.reset();
+        PlayLog::flush();
         Clock::install(nullptr);
     }
 

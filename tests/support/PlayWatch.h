@@ -16,10 +16,14 @@
 //            after its minutes:seconds or after one pass through its
 //            programs, pauses left out; only one kind shows at a time;
 //  items     an item that ended by itself ran its stay exactly, pauses and
-//            insertions left out, and has exactly one play-log row whose
-//            start and end lie within a second of when it showed (one row
-//            across an interruption); an item cut short has no row; no item
-//            runs past its stay;
+//            insertions left out, a failing one (LightPlayer::fails) too,
+//            holding its area empty; no item runs past its stay;
+//  rows      every showing (an item holding its visible area, running or
+//            paused, until it leaves, is cut or is hidden behind an
+//            insertion) has exactly one play-log row whose start and end lie
+//            within one hand-over of the showing's, "failed" for an item that
+//            could not show, "success" otherwise; no row names anything else,
+//            so rows cover what showed, nothing more, and never overlap;
 //  pause     while a display window is paused nothing on it changes; play
 //            goes on with every timer's remaining time;
 //  advance   a program in length mode gives way after its length and one in
@@ -55,8 +59,12 @@ public:
     // Timing slack: ticks, timers and rows agree to the millisecond in
     // simulated time; this only absorbs the rounding of a second.
     static constexpr qint64 kSlackMs = 5;
+    // How far a row's ends may lie from its showing's: one hand-over.
+    static constexpr qint64 kHandOverMs = 100;
 
-    PlayWatch(Widget &w, const QStringList &displayNames, const QDateTime &start)
+    // `seededFailures`: the light players fail the items LightPlayer::fails names.
+    PlayWatch(Widget &w, const QStringList &displayNames, const QDateTime &start, bool seededFailures = false)
+        : m_seededFailures(seededFailures)
     {
         for (const QString &name : displayNames) {
             Display d;
@@ -79,10 +87,12 @@ public:
     struct Figures
     {
         int showings = 0;   // items seen to show
-        int rows = 0;       // play-log rows matched to an item that ended by itself
+        int rows = 0;       // play-log rows matched to a showing
+        int failedRows = 0; // of them, rows of items that could not show
         int insertions = 0; // insertions seen to start
         int pauses = 0;
-        int advances = 0; // program changes checked against their mode
+        int advances = 0;       // program changes checked against their mode
+        int timingRestarts = 0; // time points met during their own insertion
     };
     Figures figures() const { return m_figures; }
 
@@ -117,7 +127,7 @@ public:
         }
     }
 
-    // The rows written so far against the items that ended by themselves.
+    // The rows written so far against the showings seen.
     void checkLog(const QDateTime &now)
     {
         if (!PlayLog::flush(60000))
@@ -147,7 +157,7 @@ public:
         for (auto it = m_expectedRows.cbegin(); it != m_expectedRows.cend() && !failed(); ++it) {
             for (const Row &row : it.value())
                 fail(row.end, QString(),
-                     QStringLiteral("%1 shown %2 to %3 ended by itself but has no play-log row")
+                     QStringLiteral("%1 shown %2 to %3 has no play-log row")
                          .arg(it.key(), row.begin.toString("HH:mm:ss.zzz"), row.end.toString("HH:mm:ss.zzz")));
         }
         m_expectedRows.clear();
@@ -182,6 +192,14 @@ private:
     {
         QDateTime begin;
         QDateTime end;
+        bool succeeded = true;
+    };
+    // An item holding its visible area, running or paused: one showing.
+    struct Span
+    {
+        QVLedMediaObject *item = nullptr;
+        QDateTime itemStart;
+        QDateTime since;
     };
     struct Display
     {
@@ -194,6 +212,7 @@ private:
         QDateTime flagsSince;
         QDateTime cycleEpoch; // the cycle interval counts from here
         QHash<CommonPlayWindow *, Showing> showings;
+        QHash<CommonPlayWindow *, Span> spans;
         QHash<CommonPlayWindow *, AreaLook> frozen; // the screen when the pause began
         QString insertion;                          // segment type of the insertion showing, or empty
         QString insertionAtLastCheck;
@@ -374,6 +393,7 @@ private:
                                   a.itemStart.toString("HH:mm:ss.zzz")));
                 open = d.showings.insert(area, Showing{a.item, a.itemStart, 0, false});
             }
+            readSpan(d, area, a, now);
             if (open != d.showings.end()) {
                 open->running = shows(a);
                 if (open->runMs > stayMs(*open->item) + kSlackMs)
@@ -386,6 +406,23 @@ private:
             if (stillPaused && d.frozen.contains(area) && !(d.frozen.value(area) == a))
                 fail(now, d.name, QStringLiteral("area %1 changed while paused").arg(area->winObject->name));
         }
+    }
+
+    // A showing begins when an item holds its visible area and ends when it
+    // stops holding it; each one ended is owed a row.
+    void readSpan(Display &d, CommonPlayWindow *area, const AreaLook &a, const QDateTime &now)
+    {
+        const bool held = a.visible && a.item;
+        auto span = d.spans.find(area);
+        if (span != d.spans.end() && (!held || span->item != a.item || span->itemStart != a.itemStart)) {
+            // One that began and ended in one moment was never on the screen: it owes no row.
+            if (span->since < now)
+                m_expectedRows[MediaKinds::logName(*span->item)] << Row{span->since, now, !cannotShow(*span->item)};
+            d.spans.erase(span);
+            span = d.spans.end();
+        }
+        if (held && span == d.spans.end())
+            d.spans.insert(area, Span{a.item, a.itemStart, now});
     }
 
     // QV_SIM_TRACE: a showing begins or ends (what ends ran `runMs`).
@@ -412,7 +449,6 @@ private:
                          .arg(name, area->winObject->name)
                          .arg(s.runMs)
                          .arg(stay));
-            m_expectedRows[name] << Row{s.start, now};
         }
     }
 
@@ -539,7 +575,8 @@ private:
             if (timing->playMode == 0)
                 d.insertionLeftMs = insertionMs(*timing);
             else
-                d.insertionLeftMs += insertionMs(*timing);
+                d.insertionLeftMs = restartedTimingMs(d);
+            checkTimingRestart(d, now);
         }
         if (due && d.insertion != SegmentType::Timing)
             fail(now, d.name, QStringLiteral("a time point is due and no timing insertion shows"));
@@ -547,6 +584,41 @@ private:
         if (cycle && cycleFires(d, now) && d.insertionAtLastCheck.isEmpty() && d.noneSince < now
             && SegmentValidity::isValid(*cycle, now) && !programsOf(*cycle).isEmpty() && d.insertion.isEmpty())
             fail(now, d.name, QStringLiteral("the cycle interval is over and no insertion shows"));
+    }
+
+    // A time point during its own insertion hands the windows over again:
+    // each timing area's current item starts afresh at this second.
+    void checkTimingRestart(Display &d, const QDateTime &now)
+    {
+        for (CommonPlayWindow *area : d.window->playWindows) {
+            const AreaLook a = look(area);
+            if (area->segmentType == SegmentType::Timing && a.visible && a.item && a.itemStart != now)
+                fail(now, d.name,
+                     QStringLiteral("a time point came during its insertion but %1 in %2 goes on from %3")
+                         .arg(MediaKinds::logName(*a.item), area->winObject->name,
+                              a.itemStart.toString("HH:mm:ss.zzz")));
+        }
+        ++m_figures.timingRestarts;
+    }
+
+    // What a timing insertion in passes has left once its current program's
+    // items started afresh: the rest of the list of each area still on its
+    // first pass (the longest holds the program), then the programs after it.
+    qint64 restartedTimingMs(const Display &d) const
+    {
+        qint64 current = 0;
+        for (const CommonPlayWindow *area : d.window->playWindows) {
+            if (area->segmentType != SegmentType::Timing || area->finished || !area->currentItem)
+                continue;
+            qint64 rest = 0;
+            for (int i = area->index; i < area->mediaList.size(); ++i)
+                rest += stayMs(*area->mediaList.at(i));
+            current = qMax(current, rest);
+        }
+        qint64 later = 0;
+        for (int i = d.tree->timingProgramIndex + 1; i < d.tree->timingPrograms.size(); ++i)
+            later += passMs(*d.tree->timingPrograms.at(i));
+        return current + later;
     }
 
     void checkWindows(Display &d, const QDateTime &now)
@@ -582,7 +654,8 @@ private:
             const AreaLook a = look(area);
             if (!a.visible)
                 continue;
-            if (shows(a) && contentShown(*area, *a.item))
+            // An item that cannot show holds its area empty for its stay.
+            if (shows(a) && (contentShown(*area, *a.item) || cannotShow(*a.item)))
                 shown << area->winObject;
             else
                 stray << area->winObject->segmentName + "/" + area->winObject->programName + "/"
@@ -647,7 +720,7 @@ private:
     void matchRow(const QDateTime &now, const QString &name, const QDateTime &begin, const QDateTime &end,
                   const QString &result)
     {
-        // Rows come in the order their items ended, as they were expected:
+        // Rows come in the order their showings ended, as they were expected:
         // the match is found near the front.
         QList<Row> &rows = m_expectedRows[name];
         const qint64 beginMs = begin.toMSecsSinceEpoch();
@@ -655,27 +728,42 @@ private:
         qint64 bestGap = 0;
         for (int i = 0; i < rows.size(); ++i) {
             const qint64 at = rows.at(i).begin.toMSecsSinceEpoch();
-            if (best < 0 || qAbs(at - beginMs) < bestGap) {
+            const qint64 gap = qAbs(at - beginMs) + qAbs(rows.at(i).end.msecsTo(end));
+            if (best < 0 || gap < bestGap) {
                 best = i;
-                bestGap = qAbs(at - beginMs);
+                bestGap = gap;
             }
-            if (at > beginMs + 1000)
+            if (at > beginMs + kHandOverMs)
                 break;
         }
-        if (best < 0 || bestGap > 1000 || qAbs(rows.at(best).end.msecsTo(end)) > 1000) {
+        const bool matched = best >= 0 && qAbs(rows.at(best).begin.toMSecsSinceEpoch() - beginMs) <= kHandOverMs
+                             && qAbs(rows.at(best).end.msecsTo(end)) <= kHandOverMs;
+        // An item started and cut within one hand-over (a short list begun
+        // again as its program ended) may have a row the watcher never saw
+        // shown: it covers no more than the hand-over.
+        if (!matched && begin.msecsTo(end) <= kHandOverMs)
+            return;
+        if (!matched) {
             fail(now, QString(),
-                 QStringLiteral("a play-log row for %1 from %2 to %3 names no item that ended by itself")
+                 QStringLiteral("a play-log row for %1 from %2 to %3 names no showing")
                      .arg(name, begin.toString("HH:mm:ss.zzz"), end.toString("HH:mm:ss.zzz")));
             return;
         }
-        if (result != QLatin1String("success"))
-            fail(now, QString(), QStringLiteral("the row of %1 says %2").arg(name, result));
+        const QString wanted = rows.at(best).succeeded ? QStringLiteral("success") : QStringLiteral("failed");
+        if (result != wanted)
+            fail(now, QString(),
+                 QStringLiteral("the row of %1 from %2 says %3, not %4")
+                     .arg(name, begin.toString("HH:mm:ss.zzz"), result, wanted));
+        m_figures.failedRows += rows.at(best).succeeded ? 0 : 1;
         rows.removeAt(best);
         if (rows.isEmpty())
             m_expectedRows.remove(name);
         ++m_figures.rows;
     }
 
+    bool cannotShow(const QVLedMediaObject &item) const { return m_seededFailures && LightPlayer::fails(item); }
+
+    bool m_seededFailures = false;
     QList<Display> m_displays;
     QHash<const QObject *, const CommonPlayWindow *> m_owners;
     QHash<QString, QList<Row>> m_expectedRows;

@@ -83,7 +83,7 @@ public:
                 return outcome;
             }
             m_dispatcher.runUntil(c.start);
-            PlayWatch watch(w, c.displayNames, c.start);
+            PlayWatch watch(w, c.displayNames, c.start, m_content == Content::Light);
             w.slotStartLast();
             watch.observe(c.start, nullptr);
             int next = 0;

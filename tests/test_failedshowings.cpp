@@ -1,0 +1,239 @@
+// Items that cannot show, each alone in its area of a display window on a
+// virtual screen, played through the program's own players (libmpv, the web
+// engine, the camera, the picture cache) on the real clock: over three
+// showings of a short stay each holds its area, empty, for the whole stay and
+// is tried again at the next showing; each showing has one row, "failed"; the
+// reason is in the log once, not once a showing; and the process stays idle
+// meanwhile. A web page given as a "file:" URL shows, and is logged "success".
+
+#include "support/MessageLog.h"
+#include "support/PlayFixture.h"
+#include "support/VideoClips.h"
+
+#include <QCameraInfo>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTcpServer>
+#include <QUrl>
+#include <QtTest>
+
+#include <ctime>
+
+namespace {
+
+constexpr int kStaySeconds = 2;
+constexpr int kShowings = 3;
+
+// A row's moment from its "HH:mm:ss:zzz" time (the test stays within one day).
+qint64 msOfDay(const QString &time)
+{
+    const QStringList parts = time.split(':');
+    return ((parts.value(0).toLongLong() * 60 + parts.value(1).toLongLong()) * 60 + parts.value(2).toLongLong()) * 1000
+           + parts.value(3).toLongLong();
+}
+
+// The process's CPU time, every thread, in milliseconds.
+qint64 cpuMs()
+{
+    return qint64(std::clock()) * 1000 / CLOCKS_PER_SEC;
+}
+
+// A port on 127.0.0.1 that nothing listens on once it is closed again.
+quint16 closedPort()
+{
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost, 0);
+    return closed.serverPort();
+}
+
+} // namespace
+
+class FailedShowingsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    // Makes the item what the row names; false when this machine cannot try it.
+    bool makeItem(const QString &what, QVLedMediaObject *item, QString *why)
+    {
+        const QTime stay = QTime(0, 0).addSecs(kStaySeconds);
+        if (what == "web page on a closed port" || what == "web page of a missing file"
+            || what == "web page as a file: URL") {
+            item->kind = MediaKind::Url;
+            item->url.playTime = stay;
+            if (what == "web page on a closed port") {
+                item->url.address = QStringLiteral("http://127.0.0.1:%1/hall.html").arg(closedPort());
+            } else if (what == "web page of a missing file") {
+                item->url.address = m_dir.filePath("no-such-page.html");
+            } else {
+                const QString page = m_dir.filePath("hall page.html");
+                QFile file(page);
+                if (!file.open(QIODevice::WriteOnly)
+                    || file.write("<html><body style='background:#123456'><p>Hall</p></body></html>") <= 0)
+                    return false;
+                item->url.address = QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded);
+            }
+        } else if (what == "stream to a closed port") {
+            item->kind = MediaKind::Streaming;
+            item->streaming.address = QStringLiteral("http://127.0.0.1:%1/live").arg(closedPort());
+            item->streaming.timeLength = stay;
+        } else if (what == "camera, none connected") {
+            if (!QCameraInfo::defaultCamera().isNull()) {
+                *why = "this machine has a camera";
+                return false;
+            }
+            item->kind = MediaKind::VideoDevice;
+            item->videoDevice.timeLength = stay;
+        } else if (what == "picture of a missing file") {
+            item->kind = MediaKind::Image;
+            item->image.path = m_dir.filePath("gone.png");
+            item->image.stayTime = kStaySeconds;
+        } else if (what == "video of an unreadable file") {
+            const QString path = m_dir.filePath("garbage.avi");
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(4096, '\x5a')) != 4096)
+                return false;
+            item->kind = MediaKind::Video;
+            item->video.path = path;
+            item->video.duration = stay;
+        } else if (what == "weather with no reply") {
+            item->kind = MediaKind::Weather;
+            item->weather.timeLength = stay;
+        }
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        VideoClips::prepareLibmpv();
+    }
+
+    void eachShowingHoldsItsStayWithOneRow_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("name");   // of its rows
+        QTest::addColumn<QString>("result"); // of every row
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("reason"); // the log line that says why, once; empty: none at all
+        QTest::newRow("web page on a closed port") << "web page on a closed port"
+                                                   << "URL"
+                                                   << "failed"
+                                                   << "qv.playback"
+                                                   << "did not load";
+        QTest::newRow("web page of a missing file") << "web page of a missing file"
+                                                    << "URL"
+                                                    << "failed"
+                                                    << "qv.playback"
+                                                    << "is no file here";
+        QTest::newRow("web page as a file: URL") << "web page as a file: URL"
+                                                 << "URL"
+                                                 << "success"
+                                                 << "qv.playback" << QString();
+        QTest::newRow("stream to a closed port") << "stream to a closed port"
+                                                 << "Streaming Media"
+                                                 << "failed"
+                                                 << "qv.video"
+                                                 << "cannot play stream";
+        QTest::newRow("camera, none connected") << "camera, none connected"
+                                                << "Device"
+                                                << "failed"
+                                                << "qv.playback"
+                                                << "a camera item cannot show";
+        QTest::newRow("picture of a missing file") << "picture of a missing file"
+                                                   << "gone.png"
+                                                   << "failed"
+                                                   << "qv.playback"
+                                                   << "cannot be shown";
+        QTest::newRow("video of an unreadable file") << "video of an unreadable file"
+                                                     << "garbage.avi"
+                                                     << "failed"
+                                                     << "qv.video"
+                                                     << "cannot play video";
+        // No forecast came: empty boxes are not the item shown. (Why the service
+        // did not answer is the main window's to say, once.)
+        QTest::newRow("weather with no reply") << "weather with no reply"
+                                               << "Weather"
+                                               << "failed"
+                                               << "" << QString();
+    }
+
+    void eachShowingHoldsItsStayWithOneRow()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, name);
+        QFETCH(QString, result);
+        QFETCH(QString, category);
+        QFETCH(QString, reason);
+        MessageLog log;
+        PlayFixture f;
+        Clock::install(nullptr); // the players work on the real clock
+        f.addGeneral("G");
+        f.addProgram("P", SegmentType::General, 2); // loops: the item comes round again
+        CommonWinObject *window = f.addWindow("W", 1, kStaySeconds);
+        window->width = 320;
+        window->height = 180;
+        QVLedMediaObject *item = window->media.value(0);
+        QString skip;
+        if (!makeItem(what, item, &skip)) {
+            if (skip.isEmpty())
+                QFAIL("the item could not be made");
+            QSKIP(qPrintable(skip));
+        }
+
+        QElapsedTimer wall;
+        wall.start();
+        const qint64 cpuBefore = cpuMs();
+        f.tree->slotStartPlay(f.display);
+        CommonPlayWindow *area = f.area(window);
+        QVERIFY(area);
+        area->owner->show();
+        // Each showing of the item begins anew: wait for the fourth to begin.
+        QList<QDateTime> starts;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const QDateTime start = area->currentShowingStart();
+                if (start.isValid() && !starts.contains(start))
+                    starts << start;
+                return starts.size() > kShowings;
+            }(),
+            30000 * kShowings);
+        const double cpuShare = double(cpuMs() - cpuBefore) / qMax<qint64>(1, wall.elapsed());
+        f.tree->slotStopPlay(f.display);
+
+        const QList<QStringList> rows = f.loggedRows();
+        // The three showings, and the fourth that the stop cut short.
+        QCOMPARE(rows.size(), kShowings + 1);
+        for (int i = 0; i < kShowings; ++i) {
+            const QStringList &row = rows.at(i);
+            QCOMPARE(row.value(0), name);
+            QCOMPARE(row.value(6), result);
+            // The whole stay, not a second and another try; a busy machine may end it late, never early.
+            const qint64 held = msOfDay(row.value(5)) - msOfDay(row.value(4));
+            QVERIFY2(held >= kStaySeconds * 1000 - 100 && held < kStaySeconds * 1000 + 5000,
+                     qPrintable(QStringLiteral("showing %1 held %2 ms").arg(i + 1).arg(held)));
+        }
+        const QStringList cut = rows.at(kShowings);
+        QCOMPARE(cut.value(0), name);
+        QVERIFY(msOfDay(cut.value(5)) - msOfDay(cut.value(4)) < kStaySeconds * 1000);
+
+        if (!category.isEmpty()) {
+            const QStringList said = log.texts(qPrintable(category));
+            if (reason.isEmpty()) {
+                QCOMPARE(said.filter("cannot").size(), 0);
+            } else {
+                QCOMPARE(said.filter(reason).size(), 1);
+            }
+        }
+        // Waiting out a stay costs next to nothing (the web engine's own
+        // processes are not counted; the stream is closed while it waits).
+        qInfo("%s: %.1f %% of a core over %d showings", qPrintable(what), cpuShare * 100, kShowings);
+        QVERIFY2(cpuShare < 0.5, qPrintable(QString::number(cpuShare)));
+    }
+};
+
+QTEST_MAIN(FailedShowingsTest)
+#include "test_failedshowings.moc"
