@@ -16,6 +16,7 @@
 #include "support/FakeContent.h"
 #include "support/PlayFixture.h"
 #include "support/VideoClips.h"
+#include "support/VideoPlay.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -25,8 +26,6 @@
 #include <QtTest>
 
 namespace {
-
-const QString General = QStringLiteral("generalSegment");
 
 QList<QStringList> rowsOfToday()
 {
@@ -59,37 +58,6 @@ QByteArray spanFits(const QStringList &row, qint64 atLeastMs, qint64 heldMs)
         .arg(heldMs)
         .toUtf8();
 }
-
-// A schedule of one window whose items are the given videos (an empty path
-// makes a text item of 5 s), playing on the real clock.
-struct VideoPlay
-{
-    explicit VideoPlay(const QStringList &paths)
-    {
-        Clock::install(nullptr);
-        f.addGeneral("G");
-        f.addProgram("P", General);
-        window = f.addWindow("W", paths.size(), 5);
-        for (int i = 0; i < paths.size(); ++i) {
-            if (paths.at(i).isEmpty())
-                continue;
-            QVLedMediaObject *item = window->media.value(i);
-            item->kind = MediaKind::Video;
-            item->video.path = paths.at(i);
-        }
-    }
-    CommonPlayWindow *start()
-    {
-        f.tree->slotStartPlay(f.display);
-        CommonPlayWindow *area = f.area(window);
-        area->owner->show();
-        return area;
-    }
-    QVLedMediaObject *item(int i) const { return window->media.value(i); }
-
-    PlayFixture f;
-    CommonWinObject *window = nullptr;
-};
 
 // How many colours the screen shows over `widget`: a test picture has many,
 // an area before its video shows has one.

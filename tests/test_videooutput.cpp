@@ -14,6 +14,7 @@
 #include "support/MessageLog.h"
 #include "support/PlayFixture.h"
 #include "support/VideoClips.h"
+#include "support/VideoPlay.h"
 
 #include <QFile>
 #include <QOpenGLWidget>
@@ -64,37 +65,6 @@ extern "C" Q_DECL_EXPORT int mpv_render_context_render(mpv_render_context *conte
 }
 
 namespace {
-
-const QString General = QStringLiteral("generalSegment");
-
-// A schedule of one window whose items are the given videos, then a text of
-// 5 s, playing on the real clock.
-struct VideoPlay
-{
-    explicit VideoPlay(const QStringList &paths)
-    {
-        Clock::install(nullptr);
-        f.addGeneral("G");
-        f.addProgram("P", General);
-        window = f.addWindow("W", paths.size() + 1, 5);
-        for (int i = 0; i < paths.size(); ++i) {
-            QVLedMediaObject *item = window->media.value(i);
-            item->kind = MediaKind::Video;
-            item->video.path = paths.at(i);
-        }
-    }
-    CommonPlayWindow *start()
-    {
-        f.tree->slotStartPlay(f.display);
-        CommonPlayWindow *area = f.area(window);
-        area->owner->show();
-        return area;
-    }
-    QVLedMediaObject *item(int i) const { return window->media.value(i); }
-
-    PlayFixture f;
-    CommonWinObject *window = nullptr;
-};
 
 #ifdef QV_EMBEDDED_BUILD
 const QString OpenGlOutput = QStringLiteral("gpu");
@@ -162,7 +132,7 @@ private slots:
         QStringList paths;
         for (int i = 0; i < kStarts; ++i)
             paths << m_clip;
-        VideoPlay play(paths << m_breaking);
+        VideoPlay play(paths << m_breaking << QString());
         const MessageLog &log = *m_runLog;
         // What libmpv calls errors: its failed tries are among them.
         auto errors = [&log] {
@@ -194,7 +164,7 @@ private slots:
         for (const bool raster : {true, false}) {
             if (raster)
                 OpenGlWindows::makeRasterUntilNeeded();
-            VideoPlay play({m_clip});
+            VideoPlay play({m_clip, QString()});
             MainPlayBKLabel *display = play.f.w->displayWindows.value(0);
             QVERIFY(QTest::qWaitForWindowExposed(display));
             QCOMPARE(OpenGlWindows::canShow(display), !raster);
@@ -220,7 +190,7 @@ private slots:
 #ifdef QV_EMBEDDED_BUILD
         QSKIP("libmpv draws this program's videos on its own thread");
 #endif
-        VideoPlay play({m_clip, m_clip});
+        VideoPlay play({m_clip, m_clip, QString()});
         CommonPlayWindow *area = play.start();
         auto *surface = area->videoPlayer()->findChild<QOpenGLWidget *>();
         QVERIFY(surface);

@@ -5,6 +5,8 @@
 // typed on the real keyboard through XTest, for tests that run under a real
 // window manager on a virtual display.
 
+#include "support/X11Desktop.h"
+
 #include <QX11Info>
 #include <QtTest>
 
@@ -17,15 +19,7 @@
 
 namespace ManagerMessages {
 
-inline xcb_atom_t atom(const char *name)
-{
-    xcb_connection_t *connection = QX11Info::connection();
-    xcb_intern_atom_reply_t *reply
-        = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, uint16_t(qstrlen(name)), name), nullptr);
-    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return result;
-}
+using WindowManagerView::atom;
 
 // A message about `window` as a pager sends it (source indication 2).
 inline void send(quint32 window, const char *type, std::initializer_list<quint32> data)
