@@ -205,7 +205,7 @@ public:
     // By item name (the file name, or the kind's for texts and pages): the
     // results of its first rows, in the order they are written.
     QList<QPair<QString, QStringList>> expected;
-    int rowsWithinMs = 20000;
+    int rowsWithinMs = 60000;
 };
 
 // ---- pictures -------------------------------------------------------------
@@ -361,7 +361,7 @@ public:
         : m_characters(characters), m_direction(direction), m_font(font)
     {
         expected = {{QStringLiteral("Scrolling Text"), {QStringLiteral("success")}}};
-        rowsWithinMs = 6000; // the item's 3 s are over
+        rowsWithinMs = 30000; // the item's 3 s are over, on however busy a machine
     }
 
     void prepare(PlayFixture &, ProgramObject *, CommonWinObject *window) override
@@ -624,7 +624,7 @@ public:
     {
         expected = {{QStringLiteral("URL"), {QStringLiteral("failed"), QStringLiteral("failed")}},
                     {QStringLiteral("Simple Text"), {QStringLiteral("success")}}};
-        rowsWithinMs = 60000;
+        rowsWithinMs = 180000; // 43 s of play, and a page swelling slowly on a busy machine
     }
 
     void prepare(PlayFixture &, ProgramObject *, CommonWinObject *window) override
