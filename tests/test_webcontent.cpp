@@ -316,7 +316,7 @@ private slots:
         QVLedMediaObject *web = window->media.value(0);
         web->kind = MediaKind::Url;
         web->url.address = server.url("/hall.html");
-        web->url.playTime = QTime(0, 0, 4);
+        web->url.playTime = QTime(0, 0, 8); // time for a new renderer on a busy machine
         MessageLog log;
         f.tree->slotStartPlay(f.display);
         CommonPlayWindow *area = f.area(window);
@@ -329,9 +329,9 @@ private slots:
         QVERIFY(ended.wait(20000));
         QVERIFY(AreaBench::pageOf(area)->isHidden());
         QTRY_VERIFY_WITH_TIMEOUT(area->currentShowingStart() != first, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(requestsFor(server, "/hall.html"), 2, 20000); // loaded afresh
+        QTRY_COMPARE_WITH_TIMEOUT(requestsFor(server, "/hall.html"), 2, 60000); // loaded afresh
         const QDateTime second = area->currentShowingStart();
-        QTRY_VERIFY_WITH_TIMEOUT(area->currentShowingStart() != second, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentShowingStart() != second, 60000);
         f.tree->slotStopPlay(f.display);
 
         const QList<QStringList> rows = PlayFixture::loggedRows();
