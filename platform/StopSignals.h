@@ -5,7 +5,9 @@
 // arrive as a Qt signal on the GUI thread, so the program can end the
 // normal way instead of being cut off. One object at a time; while it lives
 // those requests no longer end the process by themselves. A request the
-// process was started to ignore (SIGHUP under nohup) stays ignored.
+// process was started to ignore (SIGHUP under nohup) stays ignored. A request
+// that comes before anybody listens (while the program starts) is held and
+// passed on once somebody connects to stopRequested.
 
 #include <QObject>
 
@@ -22,12 +24,20 @@ public:
     // False when the requests could not be caught (they then end the process as before).
     bool isWatching() const { return m_watching; }
 
+    // Passes a request of the system's on, or holds it (the first one) until
+    // somebody listens. Called on the GUI thread by the platform's handler.
+    void request(int signalNumber);
+
 signals:
     void stopRequested(int signalNumber);
+
+protected:
+    void connectNotify(const QMetaMethod &signal) override;
 
 private:
     void readPending();
 
     bool m_watching = false;
+    int m_held = 0; // a request nobody listened to yet
     QSocketNotifier *m_notifier = nullptr;
 };

@@ -72,5 +72,5 @@ void StopSignals::readPending()
 {
     char byte = 0;
     if (::read(pipeEnds[0], &byte, 1) == 1)
-        emit stopRequested(int(byte));
+        request(int(byte));
 }

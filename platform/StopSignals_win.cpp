@@ -19,7 +19,7 @@ BOOL WINAPI onConsoleEvent(DWORD event)
     const int number = event == CTRL_C_EVENT ? SIGINT : SIGTERM;
     StopSignals *target = current;
     QMetaObject::invokeMethod(
-        target, [target, number] { emit target->stopRequested(number); }, Qt::QueuedConnection);
+        target, [target, number] { target->request(number); }, Qt::QueuedConnection);
     return TRUE;
 }
 } // namespace

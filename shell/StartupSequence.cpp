@@ -138,6 +138,10 @@ int run(int argc, char *argv[], const QString &lockFolder)
     AppContext::setApplicationFont();
     AppContext::enumerateScreens();
 
+    // A stop from the system (kill, a service manager, Ctrl+C, a closed terminal)
+    // is caught from here on, so one that comes while the program starts is
+    // carried out once the main window runs, not lost with an unclean end.
+    StopSignals stopSignals;
     InstanceGuard instanceGuard(QStringLiteral("QVDIDUDODID"), lockFolder);
     if (!instanceGuard.acquire()) {
         if (instanceGuard.heldElsewhere())
@@ -178,9 +182,8 @@ int run(int argc, char *argv[], const QString &lockFolder)
         const std::unique_ptr<MyGlobalShortCut> raiseHotKey(
             new MyGlobalShortCut(QStringLiteral("Ctrl+Q"), &mainWindow));
         QObject::connect(raiseHotKey.get(), &MyGlobalShortCut::activated, &mainWindow, &Widget::slotRaiseWindow);
-        // A stop from the system (kill, a service manager, Ctrl+C, a closed terminal) closes the
-        // main window as its close button does: "CloseType" "normal", the log kept.
-        StopSignals stopSignals;
+        // A stop from the system closes the main window as its close button
+        // does: "CloseType" "normal", the log kept.
         endOnStopRequests(stopSignals, mainWindow);
         app.exec();
     }

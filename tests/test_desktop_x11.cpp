@@ -95,16 +95,21 @@ private slots:
             area->hide();
         display->update();
         QVERIFY(QTest::qWaitForWindowExposed(display));
-        QTest::qWait(200);
 
         w.slotMonitor();
         MonitorWin *monitor = w.monitorWin();
         QVERIFY(QTest::qWaitForWindowExposed(monitor));
         QLabel *label = monitor->monitorLabels.value(0);
-        QTRY_VERIFY(!label->pixmap(Qt::ReturnByValue).isNull());
-        const QImage picture = label->pixmap(Qt::ReturnByValue).toImage();
-        const QColor middle = picture.pixelColor(picture.width() / 2, picture.height() / 2);
-        QVERIFY2(middle.green() > 150 && middle.red() < 60 && middle.blue() < 60, qPrintable(middle.name()));
+        // The monitor grabs the screen again and again: the display window's
+        // colour comes as soon as the X server has drawn it.
+        QColor middle;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                const QImage picture = label->pixmap(Qt::ReturnByValue).toImage();
+                middle = picture.isNull() ? QColor() : picture.pixelColor(picture.width() / 2, picture.height() / 2);
+                return middle.green() > 150 && middle.red() < 60 && middle.blue() < 60;
+            }(),
+            qPrintable(middle.name()), 20000);
     }
 
     // A bare X server composes nothing: a translucent cover would paint the
@@ -130,16 +135,21 @@ private slots:
         cover.setGeometry(video.geometry());
         cover.show();
         QVERIFY(QTest::qWaitForWindowExposed(&cover));
-        QTest::qWait(200);
 
-        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0, 200, 200, 400, 200).toImage();
-        const QColor below = screen.pixelColor(300, 150); // far below the text's one line
-        QVERIFY2(below.red() > 180 && below.blue() < 60, qPrintable(below.name()));
+        // Both windows drawn on the screen, however long a busy X server takes.
+        QColor below;
         int textPixels = 0;
-        for (int x = 0; x < 300; ++x)
-            for (int y = 0; y < 60; ++y)
-                textPixels += screen.pixelColor(x, y).blue() > 180 ? 1 : 0;
-        QVERIFY2(textPixels > 100, qPrintable(QString::number(textPixels)));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0, 200, 200, 400, 200).toImage();
+                below = screen.pixelColor(300, 150); // far below the text's one line
+                textPixels = 0;
+                for (int x = 0; x < 300; ++x)
+                    for (int y = 0; y < 60; ++y)
+                        textPixels += screen.pixelColor(x, y).blue() > 180 ? 1 : 0;
+                return below.red() > 180 && below.blue() < 60 && textPixels > 100;
+            }(),
+            qPrintable(QStringLiteral("%1 below the text, %2 text pixels").arg(below.name()).arg(textPixels)), 20000);
     }
 };
 

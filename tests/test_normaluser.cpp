@@ -159,8 +159,7 @@ private slots:
         first.start(run1, program);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(first.settings()).isDir(), 20000);
         QCOMPARE(QFileInfo(first.settings()).ownerId(), first.uid());
-        QTest::qWait(1500);
-        end(run1, SIGTERM);
+        end(run1, SIGTERM); // caught from before the folder is made: carried out once the window runs
         QCOMPARE(valueIn(first.settings("setting.ini"), "CloseType").toString(), QString("normal"));
 
         // Second start plays the schedule, then the program dies.

@@ -1,5 +1,6 @@
 #include "platform/InstanceGuard.h"
 #include "platform/ProcessControl.h"
+#include "platform/StopSignals.h"
 
 #include <QtTest>
 
@@ -297,6 +298,22 @@ private slots:
         QCOMPARE(QString::fromUtf8(otherSecond.readAllStandardOutput()).trimmed(), RefusedAsRunning);
         endAndWait(other);
         endAndWait(again);
+    }
+
+    // A stop that comes while nobody listens yet (the program still starting)
+    // is held and passed on once, as soon as somebody does; later ones pass straight.
+    void aStopBeforeAnybodyListensIsHeldUntilSomebodyDoes()
+    {
+        StopSignals stopSignals;
+        QVERIFY(stopSignals.isWatching());
+        QCOMPARE(::raise(SIGTERM), 0);
+        QCoreApplication::processEvents(); // read while nobody listens
+        QSignalSpy requests(&stopSignals, &StopSignals::stopRequested);
+        QTRY_COMPARE_WITH_TIMEOUT(requests.size(), 1, 20000);
+        QCOMPARE(requests.first().value(0).toInt(), int(SIGTERM));
+        QCOMPARE(::raise(SIGHUP), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(requests.size(), 2, 20000);
+        QCOMPARE(requests.last().value(0).toInt(), int(SIGHUP));
     }
 
     void executableNameHasNoSuffixHere()

@@ -291,6 +291,25 @@ private slots:
         }
     }
 
+    // A stop that comes while the program starts, as soon as it holds its
+    // single-instance lock, is carried out once its window runs: a normal end.
+    void aStopWhileStartingEndsTheNormalWay()
+    {
+        QTemporaryDir dir;
+        const QString home = dir.path();
+        QProcess program;
+        start(program, home);
+        // Looked for without a pause, so the stop comes while the window is still being made.
+        QElapsedTimer waited;
+        waited.start();
+        while (QDir(home + "/lock").isEmpty(QDir::Files | QDir::Hidden) && waited.elapsed() < 20000)
+            QThread::usleep(200);
+        QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
+        QVERIFY2(program.waitForFinished(20000), "the program did not end in time");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(closeType(home), QStringLiteral("normal"));
+    }
+
     // Started under nohup, a closed terminal must not stop the player.
     void aHangUpIgnoredAtStartStaysIgnored()
     {

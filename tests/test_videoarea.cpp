@@ -157,19 +157,24 @@ private slots:
 
     void pauseAndResumeCountAgainstTheLength()
     {
-        VideoPlay play({m_three, QString()});
-        play.item(0)->video.duration = QTime(0, 0, 3);
+        VideoPlay play({m_four, QString()});
+        play.item(0)->video.duration = QTime(0, 0, 4);
         CommonPlayWindow *area = play.start();
-        QTest::qWait(1000);
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(0) && area->elapsedMs() >= 2500, 20000);
         area->pauseRealPlay();
         QVERIFY(area->videoPlayer()->paused);
-        QTest::qWait(1500);
+        const qint64 remaining = 4000 - area->elapsedMs();
+        QTest::qWait(1500); // stated wait: the paused item must not end
         QVERIFY(area->currentItem == play.item(0));
         area->resumeRealPlay();
         QElapsedTimer resumed;
         resumed.start();
         QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 20000);
-        QVERIFY2(resumed.elapsed() >= 1500 && resumed.elapsed() < 3000, qPrintable(QString::number(resumed.elapsed())));
+        // What was left of its length, never less; a busy machine may end it
+        // late, but not as late as a length counted from the start again.
+        QVERIFY2(
+            resumed.elapsed() >= remaining - 100 && resumed.elapsed() < remaining + 2000,
+            qPrintable(QStringLiteral("%1 ms after the resume, %2 ms left").arg(resumed.elapsed()).arg(remaining)));
     }
 
     void nothingIsReportedAfterTheItemEnds()

@@ -107,10 +107,13 @@ struct WeatherBench
         w.reset();
         qunsetenv(WeatherService::kHostVariable);
     }
-    // Requests the server has been sent once the event loop has run a while.
-    int settledRequests(int ms = 300)
+    // Requests the server has been sent: once it has the `expected` ones (a
+    // busy machine may be slow to send them), and a stated short wait more in
+    // which no other may come.
+    int settledRequests(int expected, int quietMs = 300)
     {
-        QTest::qWait(ms);
+        (void)QTest::qWaitFor([&] { return server.requests.size() >= expected; }, 20000);
+        QTest::qWait(quietMs);
         return server.requests.size();
     }
     QString location(int request) const
@@ -250,7 +253,7 @@ private slots:
         QCOMPARE(panel->provinceBox()->itemText(24), QString("广东"));
         QCOMPARE(WeatherCities::provinceCode(24), QByteArray("10128"));
         QCOMPARE(panel->cityBox()->count(), 2);
-        QCOMPARE(b.settledRequests(), 0); // building the main window asks for nothing
+        QCOMPARE(b.settledRequests(0), 0); // building the main window asks for nothing
 
         panel->provinceBox()->setCurrentIndex(30); // no city of 台湾 in this list
         QCOMPARE(panel->cityBox()->count(), 0);
@@ -293,17 +296,17 @@ private slots:
         WeatherBench b;
         Widget &w = *b.w;
         w.slotAddWeatherObject(0, b.item); // an added row
-        QCOMPARE(b.settledRequests(), 1);
+        QCOMPARE(b.settledRequests(1), 1);
         w.weatherSetupLabel()->findChild<QSpinBox *>("updateInterval")->setValue(30); // an edit
-        QCOMPARE(b.settledRequests(), 2);
+        QCOMPARE(b.settledRequests(2), 2);
         QCOMPARE(b.item->weather.updateInterval, 30);
         w.slotSelectMediaObject(b.item); // a selection
-        QCOMPARE(b.settledRequests(), 3);
+        QCOMPARE(b.settledRequests(3), 3);
 
         w.displayWindows.first()->playing = true;
         w.weatherSetupLabel()->findChild<QSpinBox *>("updateInterval")->setValue(31);
         w.slotSelectMediaObject(b.item);
-        QCOMPARE(b.settledRequests(), 3);
+        QCOMPARE(b.settledRequests(3), 3);
         QCOMPARE(b.item->weather.updateInterval, 31); // the edit is stored all the same
         QCOMPARE(b.location(2), QString("北京"));
     }
@@ -314,7 +317,7 @@ private slots:
         b.answer = {200, "application/json", "{\"error\":-3}"};
         b.w->weatherSetupLabel()->cityBox()->setCurrentIndex(1); // the operator's request
         QTRY_COMPARE(b.server.requests.size(), 4);
-        QCOMPARE(b.settledRequests(500), 4); // a fourth error in a row asks no more
+        QCOMPARE(b.settledRequests(4, 500), 4); // a fourth error in a row asks no more
         QCOMPARE(b.location(0), QString("Rock&Roll #1+2=3 上海"));
         QCOMPARE(b.location(1), QString("北京"));
         QCOMPARE(b.location(3), QString("北京"));
@@ -323,7 +326,7 @@ private slots:
         b.w->weatherService().resetRetries();
         b.w->parseWeatherJsonData("{\"error\":1}");
         QTRY_COMPARE(b.server.requests.size(), 7);
-        QCOMPARE(b.settledRequests(500), 7);
+        QCOMPARE(b.settledRequests(7, 500), 7);
     }
 
     void theRetriesStartAgainAfterAGoodReplyOrAnOperatorsRequest()
@@ -332,16 +335,16 @@ private slots:
         b.answer = {200, "application/json", "{\"error\":-3}"};
         b.w->weatherSetupLabel()->cityBox()->setCurrentIndex(1);
         QTRY_COMPARE(b.server.requests.size(), 4);
-        QCOMPARE(b.settledRequests(500), 4);
+        QCOMPARE(b.settledRequests(4, 500), 4);
 
         b.w->parseWeatherJsonData(reply({Today, Tomorrow, DayAfter, Last})); // a good reply
         b.w->parseWeatherJsonData("{\"error\":1}");
         QTRY_COMPARE(b.server.requests.size(), 7);
-        QCOMPARE(b.settledRequests(500), 7);
+        QCOMPARE(b.settledRequests(7, 500), 7);
 
         b.w->weatherSetupLabel()->cityBox()->setCurrentIndex(0); // the operator asks again
         QTRY_COMPARE(b.server.requests.size(), 11);
-        QCOMPARE(b.settledRequests(500), 11);
+        QCOMPARE(b.settledRequests(11, 500), 11);
         QCOMPARE(b.location(10), QString("北京"));
     }
 

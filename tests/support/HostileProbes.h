@@ -235,30 +235,36 @@ private:
 class CpuProbe
 {
 public:
+    // This process is read after the helpers and before them at the end: the
+    // probe's own scan of /proc (long on a machine running many processes) is not counted.
     void start()
     {
-        m_startUs = cpuUs();
+        m_startUs = helpersCpuUs();
+        m_startUs.insert(QStringLiteral("self"), selfCpuUs());
         m_wall.start();
     }
     double cores() const
     {
         const qint64 wallUs = qMax<qint64>(1, m_wall.nsecsElapsed() / 1000);
-        qint64 spentUs = 0;
-        const QHash<QString, qint64> now = cpuUs();
+        qint64 spentUs = selfCpuUs() - m_startUs.value(QStringLiteral("self"));
+        const QHash<QString, qint64> now = helpersCpuUs();
         for (auto it = now.cbegin(); it != now.cend(); ++it)
             spentUs += it.value() - m_startUs.value(it.key());
         return double(spentUs) / wallUs;
     }
 
 private:
-    // By process: "self" and each helper.
-    static QHash<QString, qint64> cpuUs()
+    static qint64 selfCpuUs()
     {
-        QHash<QString, qint64> spent;
         struct rusage usage;
         getrusage(RUSAGE_SELF, &usage);
-        spent.insert(QStringLiteral("self"), (qint64(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000000
-                                                 + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+        return (qint64(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000000 + usage.ru_utime.tv_usec
+               + usage.ru_stime.tv_usec;
+    }
+    // By helper process.
+    static QHash<QString, qint64> helpersCpuUs()
+    {
+        QHash<QString, qint64> spent;
         const qint64 tickUs = 1000000 / qMax(1L, ::sysconf(_SC_CLK_TCK));
         for (const QString &pid : descendants()) {
             const QList<QByteArray> fields = statFields(pid);
