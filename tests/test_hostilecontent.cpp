@@ -1062,7 +1062,7 @@ private:
             QTest::qFail("the peak memory cannot be measured", __FILE__, __LINE__);
             return figures;
         }
-        QElapsedTimer start;
+        TimeWithoutCoreWaits start; // a busy machine makes the GUI thread wait for a core: not counted
         start.start();
         PlayFixture f;
         f.w->slotOpenSettingsDoc(schedule);
@@ -1071,7 +1071,7 @@ private:
             QTest::qFail("the main window never showed", __FILE__, __LINE__);
             return figures;
         }
-        figures.viewableMs = start.elapsed();
+        figures.viewableMs = start.elapsedMs();
         ProjectTree *tree = openedTree(f);
         const quint64 rowsBefore = PlayLog::queuedRows();
         tree->slotStartPlay(tree->displayName);

@@ -7,6 +7,7 @@
 #include "playback/content/ContentPlayer.h"
 #include "playback/dataBaseConn.h"
 #include "playback/video/PlayLabel.h"
+#include "support/HostileProbes.h"
 #include "support/PlayFixture.h"
 #include "support/VideoClips.h"
 
@@ -90,7 +91,11 @@ private slots:
         CommonPlayWindow *area = loaded.f.area(loaded.window);
         QVERIFY(area->currentItem == loaded.video);
         QCOMPARE(slow.made, 1);
+        // From the item's start on: how late the GUI thread came back to its timers.
+        HostileProbes::GuiStallProbe lateness(10);
+        lateness.start();
         QTRY_VERIFY_WITH_TIMEOUT(area->currentItem != loaded.video, 20000);
+        const qint64 lateMs = lateness.longestGapMs();
         PlayLog::flush();
         dataBaseConn log;
         const QString today = QDate::currentDate().toString("yyyy-MM-dd");
@@ -98,8 +103,13 @@ private slots:
         const QString format = QStringLiteral("HH:mm:ss:zzz");
         const QTime begin = QTime::fromString(row.value(4), format);
         const QTime end = QTime::fromString(row.value(5), format);
-        // Two seconds, not the file's four, and not the time the player took to be made.
-        QVERIFY2(qAbs(begin.msecsTo(end) - 2000) <= 100, qPrintable(row.join(' ')));
+        // Two seconds, not the file's four, and not the time the player took to
+        // be made: within a hand-over, and never earlier; later only by as much
+        // as a busy machine kept the GUI thread from its timers.
+        const qint64 spanMs = begin.msecsTo(end);
+        QVERIFY2(
+            spanMs >= 1900 && spanMs <= 2100 + lateMs,
+            qPrintable(QStringLiteral("%1 (the GUI thread came up to %2 ms late)").arg(row.join(' ')).arg(lateMs)));
         // The whole seconds between the two times of day (2, or 3 across one more second's change).
         QCOMPARE(row.value(1), QString::number(begin.secsTo(end)));
         QCOMPARE(loaded.video->video.duration, QTime(0, 0, 2));

@@ -126,6 +126,36 @@ private:
     int m_ownWork = 0;
 };
 
+// Time that passes on the calling thread, less the time it waited for a core
+// (its run queue delay from /proc/thread-self/schedstat): the time the thread
+// worked or waited for something, which a busy machine does not stretch.
+class TimeWithoutCoreWaits
+{
+public:
+    void start()
+    {
+        m_wall.start();
+        m_startDelayNs = runQueueDelayNs();
+    }
+    qint64 elapsedMs() const
+    {
+        const qint64 waitedNs = qMax<qint64>(0, runQueueDelayNs() - m_startDelayNs);
+        return qMax<qint64>(0, m_wall.nsecsElapsed() - waitedNs) / 1000000;
+    }
+
+private:
+    static qint64 runQueueDelayNs()
+    {
+        QFile schedstat(QStringLiteral("/proc/thread-self/schedstat"));
+        if (!schedstat.open(QIODevice::ReadOnly))
+            return 0;
+        return schedstat.readAll().split(' ').value(1).toLongLong();
+    }
+
+    QElapsedTimer m_wall;
+    qint64 m_startDelayNs = 0;
+};
+
 // While it lives, the test works on the GUI thread for itself (reading every
 // process of /proc, grabbing a widget to look at it): on a busy machine, and
 // under the sanitizers, that takes hundreds of milliseconds that are not the
