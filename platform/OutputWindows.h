@@ -17,10 +17,19 @@ namespace OutputWindows {
 // and the pager. Call once, when it is made, after its flags are set.
 void adopt(QWidget *window);
 
-// Puts `window` at `geometry`; full screen exactly when that is the whole of a screen.
+// Puts `window` at `geometry` and keeps it there: where the manager moves
+// it elsewhere (when it is shown, or by a rule of its own), the place is
+// asked for again. Full screen exactly when that is the whole of a screen;
+// a hidden window goes full screen just after it is shown, since a manager
+// may hand the focus to a window that is mapped full screen.
 void place(QWidget *window, const QRect &geometry);
 
-// Leaves full screen, the window keeping its place, so that it can be moved or resized.
+// Puts `window` at `geometry` and keeps it there as place() does, never
+// full screen: a window the mouse moves or resizes.
+void hold(QWidget *window, const QRect &geometry);
+
+// Leaves full screen, the window keeping its place, so that it can be moved
+// or resized by the mouse: until the next place() it is not held anywhere.
 void leaveFullScreen(QWidget *window);
 
 // Changes whether `window` stays above ordinary windows while it stays on

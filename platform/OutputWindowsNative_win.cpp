@@ -3,6 +3,8 @@
 
 #include "platform/OutputWindowsNative.h"
 
+#include <QWidget>
+
 namespace OutputWindowsNative {
 
 void markAsOutput(QWidget *)
@@ -11,6 +13,11 @@ void markAsOutput(QWidget *)
 bool changeStaysOnTop(QWidget *, Qt::WindowFlags)
 {
     return false;
+}
+
+void insistOnPlace(QWidget *window, const QRect &place)
+{
+    window->setGeometry(place);
 }
 
 } // namespace OutputWindowsNative

@@ -90,7 +90,8 @@ void MainPlayBKLabel::mouseMoveEvent(QMouseEvent *event)
     }
 
     if (moving) {
-        move(event->globalPos() - pressPoint);
+        // Held where the mouse puts it, also past the screen's edges.
+        OutputWindows::hold(this, QRect(event->globalPos() - pressPoint, size()));
         CoverWindows::place(*this);
         return;
     }
@@ -156,6 +157,7 @@ void MainPlayBKLabel::mouseMoveEvent(QMouseEvent *event)
     default:
         return;
     }
+    OutputWindows::hold(this, geometry());
 
     if (widthAtPress <= 0 || heightAtPress <= 0)
         return;
@@ -163,8 +165,8 @@ void MainPlayBKLabel::mouseMoveEvent(QMouseEvent *event)
     verticalScale = float(height()) / float(heightAtPress);
     for (CommonPlayWindow *area : qAsConst(playWindows)) {
         const QRect &g = area->geometryAtPress;
-        area->setGeometry(int(g.x() * horizontalScale), int(g.y() * verticalScale),
-                          int(g.width() * horizontalScale), int(g.height() * verticalScale));
+        area->setGeometry(int(g.x() * horizontalScale), int(g.y() * verticalScale), int(g.width() * horizontalScale),
+                          int(g.height() * verticalScale));
         area->relayoutChildren(); // each area rescales its own current picture
     }
     CoverWindows::place(*this);

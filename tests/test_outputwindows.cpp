@@ -4,7 +4,7 @@
 // never take the focus by being shown, keep their on-top state through the
 // settings dialog without leaving the screen, and one that covers a whole
 // screen is full screen, over a task bar's reserved strip.
-// Run under scripts/with-openbox.
+// Run under scripts/with-wm: openbox, IceWM (a task bar) and xfwm4 (compositing).
 
 #include "base/AppContext.h"
 #include "model/ScheduleRecords.h"
@@ -106,6 +106,57 @@ QRect workArea()
     return area.size() >= 4 ? QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3])) : QRect();
 }
 
+// Managers differ where the desktop standards leave them room: xfwm4
+// reports a full-screen window's layer in place of its "above" state.
+bool reportsAboveWhenFullScreen()
+{
+    return qgetenv("QV_WINDOW_MANAGER") != "xfwm4";
+}
+
+// Two ordinary windows, not on top, that never take the focus: the one
+// raised last stands above the other, and above a display window that is
+// not on top, but below one that is.
+class OrdinaryWindows
+{
+public:
+    OrdinaryWindows()
+    {
+        for (int i = 0; i < 2; ++i) {
+            auto &window = m_windows[i];
+            window.reset(new QWidget);
+            window->setWindowTitle(QStringLiteral("Ordinary %1").arg(i + 1));
+            window->setAttribute(Qt::WA_ShowWithoutActivating);
+            window->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+            window->setGeometry(600 + 40 * i, 500 + 40 * i, 300, 200);
+            window->show();
+        }
+    }
+
+    // Raises the lower one and gives it once the manager has raised it.
+    quint32 raiseOne()
+    {
+        const quint32 first = quint32(m_windows[0]->winId());
+        const quint32 second = quint32(m_windows[1]->winId());
+        const bool firstIsLower = !WindowManagerView::reallyAbove(first, second);
+        QWidget *lower = m_windows[firstIsLower ? 0 : 1].get();
+        const quint32 raised = firstIsLower ? first : second;
+        const quint32 other = firstIsLower ? second : first;
+        lower->raise();
+        if (!QTest::qWaitFor([&] { return WindowManagerView::reallyAbove(raised, other); }, 20000))
+            return 0;
+        return raised;
+    }
+
+    bool managed() const
+    {
+        const QVector<quint32> stacking = WindowManagerView::stacking();
+        return stacking.contains(quint32(m_windows[0]->winId())) && stacking.contains(quint32(m_windows[1]->winId()));
+    }
+
+private:
+    std::unique_ptr<QWidget> m_windows[2];
+};
+
 // Counts the hides a window goes through.
 class HideCounter : public QObject
 {
@@ -128,6 +179,7 @@ class OutputWindowsTest : public QObject
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<ScriptedPrompts> m_prompts;
     std::unique_ptr<Widget> m_main;
+    std::unique_ptr<OrdinaryWindows> m_ordinary;
 
     MainPlayBKLabel *displayWindow() const { return m_main->displayWindows.value(0); }
 
@@ -137,6 +189,8 @@ class OutputWindowsTest : public QObject
         m_env.reset(new TestEnvironment);
         m_prompts.reset(new ScriptedPrompts);
         AppContext::enumerateScreens();
+        m_ordinary.reset(new OrdinaryWindows);
+        QTRY_VERIFY_WITH_TIMEOUT(m_ordinary->managed(), 20000);
         m_main.reset(new Widget);
         m_main->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
@@ -177,7 +231,13 @@ class OutputWindowsTest : public QObject
                                                  .arg(placeOnScreen(id).width())
                                                  .arg(placeOnScreen(id).height())),
                                   20000);
-        QTRY_VERIFY2_WITH_TIMEOUT(hasState(id, "_NET_WM_STATE_ABOVE") == onTop, when, 20000);
+        if (!hasState(id, "_NET_WM_STATE_FULLSCREEN") || reportsAboveWhenFullScreen())
+            QTRY_VERIFY2_WITH_TIMEOUT(hasState(id, "_NET_WM_STATE_ABOVE") == onTop, when, 20000);
+        // What is really drawn: an ordinary window raised over it covers it unless it is on top.
+        const quint32 ordinary = m_ordinary->raiseOne();
+        QVERIFY2(ordinary, qPrintable(QStringLiteral("%1: an ordinary window was not raised").arg(when)));
+        QVERIFY2(WindowManagerView::reallyAbove(id, ordinary) == onTop,
+                 qPrintable(QStringLiteral("%1: %2 an ordinary window").arg(when, onTop ? "below" : "above")));
         QVERIFY2(hasState(id, "_NET_WM_STATE_SKIP_TASKBAR"), when); // off the task list
         QVERIFY2(hasState(id, "_NET_WM_STATE_SKIP_PAGER"), when);
         QVERIFY2(!hasState(id, "_NET_WM_STATE_HIDDEN"), when); // not minimised
@@ -188,12 +248,13 @@ private slots:
     void initTestCase()
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb") || !WindowManagerView::running())
-            QFAIL("needs an X display with a window manager: run it under scripts/with-openbox");
+            QFAIL("needs an X display with a window manager: run it under scripts/with-wm");
     }
 
     void cleanup()
     {
         m_main.reset();
+        m_ordinary.reset();
         m_prompts.reset();
         m_env.reset();
         AppContext::reset();

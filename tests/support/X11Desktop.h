@@ -112,4 +112,45 @@ inline bool preferredTypeIs(quint32 window, const char *typeName)
     return values(window, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM).value(0) == atom(typeName);
 }
 
+// The X server's own stacking of the screen's top-level windows (a managed
+// window's frame stands for it), the lowest first: what is really drawn over what.
+inline QVector<quint32> realStacking()
+{
+    xcb_connection_t *connection = QX11Info::connection();
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, root()), nullptr);
+    QVector<quint32> result;
+    if (tree) {
+        const xcb_window_t *children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+            result << children[i];
+    }
+    std::free(tree);
+    return result;
+}
+
+// The top-level window that holds `window` (its frame once the manager took it).
+inline quint32 topLevelOf(quint32 window)
+{
+    xcb_connection_t *connection = QX11Info::connection();
+    for (;;) {
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+        if (!tree)
+            return 0;
+        const xcb_window_t parent = tree->parent;
+        std::free(tree);
+        if (parent == root() || parent == XCB_WINDOW_NONE)
+            return window;
+        window = parent;
+    }
+}
+
+// True when `upper` is really drawn above `lower`.
+inline bool reallyAbove(quint32 upper, quint32 lower)
+{
+    const QVector<quint32> stacking = realStacking();
+    const int upperIndex = stacking.indexOf(topLevelOf(upper));
+    const int lowerIndex = stacking.indexOf(topLevelOf(lower));
+    return upperIndex >= 0 && lowerIndex >= 0 && upperIndex > lowerIndex;
+}
+
 } // namespace WindowManagerView
