@@ -3,6 +3,7 @@
 #include "playback/CoverWindows.h"
 
 #include "model/ScheduleRecords.h"
+#include "platform/OutputWindows.h"
 #include "playback/CommonPlayWindow.h"
 #include "playback/MainPlayBKLabel.h"
 
@@ -22,7 +23,7 @@ void place(const MainPlayBKLabel &displayWindow)
             continue;
         // The border the area shows, which places its video; its record may
         // already hold a newer one that a playing display window has not taken.
-        cover->move(position(displayWindow.pos(), area->pos(), area->borderWidth));
+        OutputWindows::hold(cover, QRect(position(displayWindow.pos(), area->pos(), area->borderWidth), cover->size()));
     }
 }
 

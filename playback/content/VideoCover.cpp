@@ -5,6 +5,7 @@
 
 #include "model/MediaProperties.h"
 #include "platform/Compositing.h"
+#include "platform/OutputWindows.h"
 #include "playback/videoCoverLabel.h"
 
 #include <QEvent>
@@ -78,7 +79,7 @@ void VideoCover::place()
 {
     QWidget *displayWindow = m_video->window();
     const QPoint topLeft = displayWindow->pos() + m_video->mapTo(displayWindow, QPoint(0, 0));
-    m_label->setGeometry(QRect(topLeft, m_video->size()));
+    OutputWindows::hold(m_label, QRect(topLeft, m_video->size())); // where its display window is, edges included
 }
 
 void VideoCover::showIfWanted()
