@@ -61,6 +61,17 @@ bool hasState(quint32 window, const char *state)
     return WindowManagerView::values(window, "_NET_WM_STATE", XCB_ATOM_ATOM).contains(WindowManagerView::atom(state));
 }
 
+// The window that has the X server's keyboard focus.
+quint32 keyboardFocus()
+{
+    xcb_connection_t *connection = QX11Info::connection();
+    xcb_get_input_focus_reply_t *reply
+        = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const quint32 focus = reply ? reply->focus : 0;
+    std::free(reply);
+    return focus;
+}
+
 bool managed(quint32 window)
 {
     return WindowManagerView::stacking().contains(window) && isViewable(window);
@@ -242,6 +253,7 @@ class OutputWindowsTest : public QObject
         QVERIFY2(hasState(id, "_NET_WM_STATE_SKIP_PAGER"), when);
         QVERIFY2(!hasState(id, "_NET_WM_STATE_HIDDEN"), when); // not minimised
         QVERIFY2(WindowManagerView::activeWindow() == idOf(m_main.get()), when);
+        QVERIFY2(keyboardFocus() != id, when);
     }
 
 private slots:
@@ -324,6 +336,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(placeOnScreen(id), place, 20000);
         QTest::qWait(300); // stated short wait: no late state from the manager
         QVERIFY(!hasState(id, "_NET_WM_STATE_ABOVE"));
+        const quint32 ordinary = m_ordinary->raiseOne();
+        QVERIFY(ordinary && WindowManagerView::reallyAbove(ordinary, id)); // an ordinary window covers it
         QVERIFY(hasState(id, "_NET_WM_STATE_SKIP_TASKBAR"));
         QCOMPARE(WindowManagerView::activeWindow(), idOf(m_main.get()));
     }
