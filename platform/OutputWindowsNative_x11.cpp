@@ -207,25 +207,17 @@ bool changeStaysOnTop(QWidget *window, Qt::WindowFlags flags)
 
 void insistOnPlace(QWidget *window, const QRect &place)
 {
-    if (!hasNativeWindow(window)) {
+    if (!hasNativeWindow(window) || !keepsLayers()) {
         window->setGeometry(place);
         return;
     }
+    // Moved in the task bar's layer, the one the manager leaves where a
+    // window asks to be; the layer message, Qt's configure request and the
+    // message back go out in this order on the one connection.
     const auto id = xcb_window_t(window->winId());
-    // Moved in the task bar's layer where the manager keeps layers: the one
-    // it leaves where a window asks to be. The requests go out in order.
-    const bool layered = keepsLayers();
-    if (layered)
-        askForLayer(id, kDockLayer);
-    window->setGeometry(place); // Qt's own view of it
-    // Asked also when Qt thinks the window is there already.
-    const uint32_t values[]
-        = {uint32_t(place.x()), uint32_t(place.y()), uint32_t(place.width()), uint32_t(place.height())};
-    xcb_configure_window(QX11Info::connection(), id,
-                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
-                         values);
-    if (layered)
-        askForLayer(id, window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? kOnTopLayer : kNormalLayer);
+    askForLayer(id, kDockLayer);
+    window->setGeometry(place);
+    askForLayer(id, window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? kOnTopLayer : kNormalLayer);
     xcb_flush(QX11Info::connection());
 }
 
