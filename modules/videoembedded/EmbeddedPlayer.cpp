@@ -31,8 +31,11 @@ MpvSession::Options embeddedOptions()
     };
     // The label's window is an X11 one: libmpv need not try a Wayland
     // connection first at each video start (a line on the terminal each time).
+    // GLX rather than libmpv's own choice, EGL: with software OpenGL both hand
+    // every frame to the X server as an image, and bench_video_embedded
+    // measured the player and the X server together 6-7% cheaper on GLX.
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        options.append(qMakePair(QByteArray("gpu-context"), QByteArray("x11egl")));
+        options.append(qMakePair(QByteArray("gpu-context"), QByteArray("x11")));
     return options;
 }
 
