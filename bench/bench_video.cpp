@@ -14,6 +14,12 @@
 // area keeps once its video ended, beside areas that never had a player.
 //
 //     xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_video [runs]
+//         [--product NAME=VALUE,...] [--baseline NAME=VALUE,...] [--quiet-only | --loaded-only]
+//
+// --product and --baseline set libmpv options of the product's player (after
+// its own) or of libmpv alone, e.g. "gpu-context=x11" (GLX) against
+// "gpu-context=x11egl" (EGL): which presentation path makes the X server copy
+// frames, and what an option costs or saves.
 
 #include "BenchMeasure.h"
 #include "base/AppContext.h"
@@ -53,6 +59,20 @@ using BenchMeasure::cpuSeconds;
 using BenchMeasure::residentKilobytes;
 
 constexpr int kClipSeconds = 15;
+// The children read the options given to each side ("name=value,...") from these.
+const char *const kProductOptions = "QV_BENCH_PRODUCT_OPTIONS";
+const char *const kBaselineOptions = "QV_BENCH_BASELINE_OPTIONS";
+
+MpvOptions optionsFrom(const char *variable)
+{
+    MpvOptions options;
+    for (const QByteArray &pair : qgetenv(variable).split(',')) {
+        const int equals = pair.indexOf('=');
+        if (equals > 0)
+            options.append({pair.left(equals), pair.mid(equals + 1)});
+    }
+    return options;
+}
 
 // What the child reports of libmpv beside its CPU time: frames dropped (by
 // the video output and by the decoder) and the video output it chose. Read
@@ -139,7 +159,8 @@ public:
     explicit BareRenderWidget(const QString &clip) : m_clip(clip)
     {
         m_mpv = mpv_create();
-        for (const auto &option : MpvOptions{{"vo", "libmpv"}, {"hwdec", "auto"}, {"gpu-sw", "yes"}, {"ao", "null"}})
+        for (const auto &option : MpvOptions{{"vo", "libmpv"}, {"hwdec", "auto"}, {"gpu-sw", "yes"}, {"ao", "null"}}
+                                      + optionsFrom(kBaselineOptions))
             mpv_set_option_string(m_mpv, option.first.constData(), option.second.constData());
         mpv_initialize(m_mpv);
         mpv_set_wakeup_callback(
@@ -233,6 +254,8 @@ int runBaseline(const QString &clip)
     window.show();
     mpv_handle *mpv = mpv_create();
     for (const auto &option : MpvOptions{{"hwdec", "yes"}, {"gpu-sw", "yes"}, {"ao", "null"}})
+        mpv_set_option_string(mpv, option.first.constData(), option.second.constData());
+    for (const auto &option : optionsFrom(kBaselineOptions))
         mpv_set_option_string(mpv, option.first.constData(), option.second.constData());
     int64_t wid = qint64(window.winId());
     mpv_set_option(mpv, "wid", MPV_FORMAT_INT64, &wid);
@@ -487,7 +510,7 @@ void runCondition(const QString &clip, bool loaded, int runs, const QString &ser
     std::fflush(stdout);
 }
 
-int runParent(int runs)
+int runParent(int runs, bool quiet, bool loaded)
 {
     QTemporaryDir dir;
     const QString clip = dir.filePath("clip.mp4");
@@ -502,8 +525,12 @@ int runParent(int runs)
     if (server.isEmpty())
         std::printf("the X server of DISPLAY=%s is not found: its CPU counts as 0\n",
                     qPrintable(qEnvironmentVariable("DISPLAY")));
-    runCondition(clip, false, runs, server);
-    runCondition(clip, true, runs, server);
+    std::printf("options added: product \"%s\", libmpv alone \"%s\"\n", qgetenv(kProductOptions).constData(),
+                qgetenv(kBaselineOptions).constData());
+    if (quiet)
+        runCondition(clip, false, runs, server);
+    if (loaded)
+        runCondition(clip, true, runs, server);
     const QStringList memory = childResult("memory", shortClip);
     std::printf("memory  resident per area: never had a player %s kB, idle after its video %s kB\n",
                 qPrintable(memory.value(1, "?")), qPrintable(memory.value(2, "?")));
@@ -519,11 +546,21 @@ int main(int argc, char *argv[])
     const QStringList arguments = app.arguments();
     if (arguments.value(1) == QLatin1String("--child")) {
         VideoSettings::setOverride("ao", "null");
+        for (const auto &option : optionsFrom(kProductOptions))
+            VideoSettings::setOverride(option.first, option.second);
         QTemporaryDir dir;
         PlayLog::setDatabasePath(dir.filePath("log.db"));
         const int rc = runChild(arguments.value(2), arguments.value(3));
         PlayLog::shutdown();
         return rc;
     }
-    return runParent(qMax(1, arguments.value(1, QStringLiteral("5")).toInt()));
+    const auto option = [&arguments](const char *name) {
+        const int at = arguments.indexOf(QLatin1String(name));
+        return at >= 0 ? arguments.value(at + 1).toLocal8Bit() : QByteArray();
+    };
+    qputenv(kProductOptions, option("--product"));
+    qputenv(kBaselineOptions, option("--baseline"));
+    const int runs = arguments.value(1).startsWith(QLatin1String("--")) ? 5 : arguments.value(1, "5").toInt();
+    return runParent(qMax(1, runs), !arguments.contains(QStringLiteral("--loaded-only")),
+                     !arguments.contains(QStringLiteral("--quiet-only")));
 }
