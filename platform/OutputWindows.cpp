@@ -144,6 +144,20 @@ OutputKeeper *keeperOf(QWidget *window)
     return static_cast<OutputKeeper *>(window->property(kKeeperProperty).value<QObject *>());
 }
 
+// Runs the program's own `move` of `window` to `geometry`, which the
+// window's keeper (when it has one) holds it at from then on.
+template <typename Move>
+void moveAndKeep(QWidget *window, const QRect &geometry, Move move)
+{
+    OutputKeeper *keeper = keeperOf(window);
+    if (!keeper) {
+        move();
+        return;
+    }
+    keeper->want(geometry);
+    keeper->ownMove(move);
+}
+
 } // namespace
 
 namespace OutputWindows {
@@ -164,36 +178,22 @@ void place(QWidget *window, const QRect &geometry)
     // A full-screen window takes no other place: the state goes first when
     // it leaves a whole screen, and comes after the place when it takes one
     // (for a hidden window, once it is shown).
-    const auto move = [window, geometry] {
+    moveAndKeep(window, geometry, [window, geometry] {
         const bool whole = coversAScreen(geometry);
         if (!whole)
             dropFullScreen(window);
         window->setGeometry(geometry);
         if (whole && window->isVisible() && !window->isFullScreen())
             window->setWindowState(window->windowState() | Qt::WindowFullScreen);
-    };
-    OutputKeeper *keeper = keeperOf(window);
-    if (!keeper) {
-        move();
-        return;
-    }
-    keeper->want(geometry);
-    keeper->ownMove(move);
+    });
 }
 
 void hold(QWidget *window, const QRect &geometry)
 {
-    const auto move = [window, geometry] {
+    moveAndKeep(window, geometry, [window, geometry] {
         dropFullScreen(window);
         window->setGeometry(geometry);
-    };
-    OutputKeeper *keeper = keeperOf(window);
-    if (!keeper) {
-        move();
-        return;
-    }
-    keeper->want(geometry);
-    keeper->ownMove(move);
+    });
 }
 
 void leaveFullScreen(QWidget *window)
