@@ -1,0 +1,233 @@
+#pragma once
+
+// What the soak bench does and measures in time: the operator it plays
+// (pauses and stops on a plan), the length of each stay of one area, which
+// other areas handed over during the late ones, and how long the GUI thread
+// ran or waited for a CPU. Header-only, for bench_soak.
+
+#include "SoakCoverage.h"
+#include "playback/CommonPlayWindow.h"
+#include "shell/Widget.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
+#include <QTimer>
+#include <QVector>
+
+#include <algorithm>
+#include <limits>
+
+#include <unistd.h>
+
+namespace SoakTiming {
+
+using SoakCoverage::Span;
+
+// What an operator does during the run, at fixed times from its start: a
+// pause (the play button, then play again) of kPauseSeconds every
+// kPauseEveryMinutes from 1:40 on, and a stop, play started again
+// kStopSeconds later, every kStopEveryMinutes from 5:10 on. The spans it
+// disturbs are kept (wall-clock ms), with the insertions', so the neighbour's
+// stays can be measured outside them.
+class Operator
+{
+public:
+    static constexpr int kPauseSeconds = 20;
+    static constexpr int kPauseEveryMinutes = 4;
+    static constexpr int kStopSeconds = 10;
+    static constexpr int kStopEveryMinutes = 7;
+
+    Operator(Widget &w, qint64 totalMs) : m_w(w)
+    {
+        for (qint64 at = 100000; at < totalMs; at += kPauseEveryMinutes * 60000) {
+            m_plan.append({at, Act::Pause});
+            m_plan.append({at + kPauseSeconds * 1000, Act::Resume});
+        }
+        for (qint64 at = 310000; at < totalMs; at += kStopEveryMinutes * 60000) {
+            m_plan.append({at, Act::Stop});
+            m_plan.append({at + kStopSeconds * 1000, Act::Start});
+        }
+        std::stable_sort(m_plan.begin(), m_plan.end(), [](const Step &a, const Step &b) { return a.atMs < b.atMs; });
+    }
+
+    // Does what is due `elapsedMs` into the run.
+    void tick(qint64 elapsedMs)
+    {
+        while (!m_plan.isEmpty() && m_plan.first().atMs <= elapsedMs)
+            act(m_plan.takeFirst().act);
+    }
+    // The insertion shows from now / has ended now.
+    void insertion(bool shows) { disturb(shows); }
+
+    int pauses = 0, stops = 0;
+    QVector<Span> disturbed;
+
+private:
+    enum class Act { Pause, Resume, Stop, Start };
+    struct Step
+    {
+        qint64 atMs;
+        Act act;
+    };
+    enum class State { Playing, Paused, Stopped };
+
+    void act(Act act)
+    {
+        // Each step only from the state it belongs to: a stop during a pause ends the pause too.
+        switch (act) {
+        case Act::Pause:
+            if (m_state != State::Playing)
+                return;
+            m_w.slotOverallPlay(); // the button shows "pause": it pauses
+            m_state = State::Paused;
+            ++pauses;
+            disturb(true);
+            return;
+        case Act::Resume:
+            if (m_state != State::Paused)
+                return;
+            m_w.slotOverallPlay();
+            m_state = State::Playing;
+            disturb(false);
+            return;
+        case Act::Stop:
+            if (m_state == State::Stopped)
+                return;
+            if (m_state == State::Playing)
+                disturb(true);
+            m_w.slotOverallStop();
+            m_state = State::Stopped;
+            ++stops;
+            return;
+        case Act::Start:
+            if (m_state != State::Stopped)
+                return;
+            m_w.slotOverallPlay();
+            m_state = State::Playing;
+            disturb(false);
+            return;
+        }
+    }
+    void disturb(bool begins)
+    {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        if (begins)
+            disturbed.append({now, std::numeric_limits<qint64>::max()});
+        else if (!disturbed.isEmpty())
+            disturbed.last().endMs = qMin(disturbed.last().endMs, now);
+    }
+
+    Widget &m_w;
+    QVector<Step> m_plan;
+    State m_state = State::Playing;
+};
+
+// The length of each stay of one area, from one end of a stay to the next,
+// as its stay timer ends them.
+class StayCadence
+{
+public:
+    void watch(CommonPlayWindow *area)
+    {
+        m_clock.start();
+        // Connected after the area's own slot: the moment noted is when the hand-over is done.
+        QObject::connect(area->stayTimer(), &QTimer::timeout, area, [this] {
+            m_ends.append({QDateTime::currentMSecsSinceEpoch(), m_clock.nsecsElapsed()});
+        });
+    }
+
+    struct Stay
+    {
+        Span span;          // wall-clock ms
+        double deviationMs; // its length less the stay it was given
+    };
+    // The stays that neither a pause, a stop nor an insertion came near (`margin` ms).
+    QVector<Stay> stays(int stayMs, const QVector<Span> &disturbed, qint64 margin) const
+    {
+        QVector<Stay> result;
+        for (int i = 1; i < m_ends.size(); ++i) {
+            const qint64 from = m_ends.at(i - 1).wallMs - margin, to = m_ends.at(i).wallMs + margin;
+            const bool near = std::any_of(disturbed.cbegin(), disturbed.cend(),
+                                          [&](const Span &span) { return span.beginMs < to && span.endMs > from; });
+            if (!near)
+                result.append({{m_ends.at(i - 1).wallMs, m_ends.at(i).wallMs},
+                               (m_ends.at(i).ns - m_ends.at(i - 1).ns) / 1e6 - stayMs});
+        }
+        return result;
+    }
+
+private:
+    struct End
+    {
+        qint64 wallMs;
+        qint64 ns;
+    };
+    QElapsedTimer m_clock;
+    QVector<End> m_ends;
+};
+
+// Which other areas handed over during the stays late by more than `lateMs`,
+// against how often they did so during all stays: an area whose hand-overs
+// come with late stays far more often than with stays in general holds the thread.
+inline QString besideLateStays(const QVector<StayCadence::Stay> &stays, const SoakCoverage::Sampler &coverage,
+                               double lateMs)
+{
+    QMap<QString, int> late, all;
+    int lateStays = 0;
+    for (const StayCadence::Stay &stay : stays) {
+        const bool isLate = stay.deviationMs > lateMs;
+        lateStays += isLate;
+        // A hand-over seen by a look up to 100 ms after it was made.
+        for (const QString &area : coverage.handOversWithin(stay.span.beginMs, stay.span.endMs + 100)) {
+            ++all[area];
+            late[area] += isLate;
+        }
+    }
+    QStringList words;
+    for (auto it = all.cbegin(); it != all.cend(); ++it)
+        words << QStringLiteral("%1 %2 of %3").arg(it.key()).arg(late.value(it.key())).arg(it.value());
+    return QStringLiteral("%1 of %2 stays late by over %3 ms; hand-overs beside the late ones, of those beside any: %4")
+        .arg(lateStays)
+        .arg(stays.size())
+        .arg(lateMs)
+        .arg(words.join(QStringLiteral(", ")));
+}
+
+inline QVector<double> deviationsOf(const QVector<StayCadence::Stay> &stays)
+{
+    QVector<double> values;
+    for (const StayCadence::Stay &stay : stays)
+        values << stay.deviationMs;
+    return values;
+}
+
+// The GUI thread's time on a CPU and waiting in the run queue for one, in ms
+// (the kernel's schedstat of the process's first thread); zero where it does not say.
+struct ThreadTime
+{
+    double runMs = 0;
+    double waitMs = 0;
+};
+inline ThreadTime guiThreadTime()
+{
+    QFile file(QStringLiteral("/proc/self/task/%1/schedstat").arg(::getpid()));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> words = file.readAll().split(' ');
+    return {words.value(0).toLongLong() / 1e6, words.value(1).toLongLong() / 1e6};
+}
+
+// "median +x ms, p95 +y ms, max +z ms" of the values.
+inline QString spread(QVector<double> values)
+{
+    if (values.isEmpty())
+        return QStringLiteral("none measured");
+    std::sort(values.begin(), values.end());
+    auto at = [&](double share) { return values.at(qMin(values.size() - 1, int(share * values.size()))); };
+    return QString::asprintf("median %+.1f ms, p95 %+.1f ms, max %+.1f ms, min %+.1f ms", at(0.5), at(0.95),
+                             values.last(), values.first());
+}
+
+} // namespace SoakTiming
