@@ -59,7 +59,7 @@ public:
             act(m_plan.takeFirst().act);
     }
     // The insertion shows from now / has ended now.
-    void insertion(bool shows) { disturb(shows); }
+    void insertion(bool shows) { disturb(m_openInsertion, shows); }
 
     int pauses = 0, stops = 0;
     QVector<Span> disturbed;
@@ -83,20 +83,20 @@ private:
             m_w.slotOverallPlay(); // the button shows "pause": it pauses
             m_state = State::Paused;
             ++pauses;
-            disturb(true);
+            disturb(m_openOperator, true);
             return;
         case Act::Resume:
             if (m_state != State::Paused)
                 return;
             m_w.slotOverallPlay();
             m_state = State::Playing;
-            disturb(false);
+            disturb(m_openOperator, false);
             return;
         case Act::Stop:
             if (m_state == State::Stopped)
                 return;
             if (m_state == State::Playing)
-                disturb(true);
+                disturb(m_openOperator, true);
             m_w.slotOverallStop();
             m_state = State::Stopped;
             ++stops;
@@ -106,22 +106,28 @@ private:
                 return;
             m_w.slotOverallPlay();
             m_state = State::Playing;
-            disturb(false);
+            disturb(m_openOperator, false);
             return;
         }
     }
-    void disturb(bool begins)
+    // Opens or closes the span of one source (the operator, the insertions); the two may overlap.
+    void disturb(int &open, bool begins)
     {
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        if (begins)
+        if (begins && open < 0) {
+            open = disturbed.size();
             disturbed.append({now, std::numeric_limits<qint64>::max()});
-        else if (!disturbed.isEmpty())
-            disturbed.last().endMs = qMin(disturbed.last().endMs, now);
+        } else if (!begins && open >= 0) {
+            disturbed[open].endMs = now;
+            open = -1;
+        }
     }
 
     Widget &m_w;
     QVector<Step> m_plan;
     State m_state = State::Playing;
+    int m_openOperator = -1; // the index of the span still open, or -1
+    int m_openInsertion = -1;
 };
 
 // The length of each stay of one area, from one end of a stay to the next,
