@@ -9,10 +9,15 @@
 #include "playback/CommonPlayWindow.h"
 #include "shell/Widget.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
+#include <QHash>
 #include <QMap>
+#include <QMetaEnum>
+#include <QThread>
 #include <QTimer>
 #include <QVector>
 
@@ -224,6 +229,81 @@ inline ThreadTime guiThreadTime()
     const QList<QByteArray> words = file.readAll().split(' ');
     return {words.value(0).toLongLong() / 1e6, words.value(1).toLongLong() / 1e6};
 }
+
+// The application, timing each event the GUI thread handles: those at the
+// outermost level longer than kLongMs, and those handled inside another
+// (the paints of a window's repaint) longer than kLongInnerMs, are counted by
+// what received them (its class, its parent's class) and the event's type,
+// to tell what holds the thread when a timer comes late.
+class TimedApplication : public QApplication
+{
+public:
+    static constexpr double kLongMs = 16;
+    static constexpr double kLongInnerMs = 4;
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (QThread::currentThread() != thread())
+            return QApplication::notify(receiver, event);
+        QElapsedTimer clock;
+        clock.start();
+        const QEvent::Type type = event->type(); // the event may be gone afterwards
+        const QString who = whoIs(receiver);     // so may the receiver
+        const bool inner = m_depth > 0;
+        ++m_depth;
+        const bool result = QApplication::notify(receiver, event);
+        --m_depth;
+        const double ms = clock.nsecsElapsed() / 1e6;
+        if (ms > (inner ? kLongInnerMs : kLongMs)) {
+            Long &entry = m_long[(inner ? QStringLiteral("  inside it: ") : QString()) + who + QLatin1Char(' ')
+                                 + QString::fromLatin1(typeName(type))];
+            ++entry.count;
+            entry.totalMs += ms;
+            entry.maxMs = qMax(entry.maxMs, ms);
+        }
+        return result;
+    }
+
+    // The receivers and event types that took longest in all, "count x, total, max" each.
+    QStringList longest(int count) const
+    {
+        QList<QPair<double, QString>> sorted;
+        for (auto it = m_long.cbegin(); it != m_long.cend(); ++it)
+            sorted.append({it->totalMs, QString::asprintf("%5d x, %7.0f ms in all, at most %5.0f ms: ", it->count,
+                                                          it->totalMs, it->maxMs)
+                                            + it.key()});
+        std::sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+        QStringList result;
+        for (const auto &entry : sorted.mid(0, count))
+            result << entry.second;
+        return result;
+    }
+
+private:
+    struct Long
+    {
+        int count = 0;
+        double totalMs = 0;
+        double maxMs = 0;
+    };
+    static QString whoIs(const QObject *receiver)
+    {
+        if (!receiver)
+            return QStringLiteral("?");
+        const QObject *parent = receiver->parent();
+        return QString::fromLatin1(receiver->metaObject()->className())
+               + (parent ? QStringLiteral(" in ") + QString::fromLatin1(parent->metaObject()->className()) : QString());
+    }
+    static const char *typeName(QEvent::Type type)
+    {
+        const char *name = QMetaEnum::fromType<QEvent::Type>().valueToKey(type);
+        return name ? name : "event";
+    }
+
+    int m_depth = 0;
+    QHash<QString, Long> m_long;
+};
 
 // "median +x ms, p95 +y ms, max +z ms" of the values.
 inline QString spread(QVector<double> values)

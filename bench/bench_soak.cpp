@@ -21,7 +21,9 @@
 // from memory it holds free. With --mixed also: per area, the share of its
 // time on screen that no play-log row spans (what each area holds is looked
 // at every 100 ms and set against the rows read back at the end), the length
-// of each one-second stay beside the video against 1 s, and the peak memory
+// of each one-second stay beside the video against 1 s (with what else held
+// the GUI thread: the areas that handed over beside the late stays, the
+// thread's longest events, its time waiting for a CPU), and the peak memory
 // of the web engine's renderer.
 
 #include "BenchSupport.h"
@@ -474,7 +476,7 @@ int main(int argc, char **argv)
     BenchSupport::preferOffscreen();
     if (getuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     VideoSettings::setOverride("ao", "null");
     initQvResources();
@@ -632,6 +634,9 @@ int main(int argc, char **argv)
         out << "  " << besideLateStays(beatStays, coverage, 10) << "\n";
         out << "  beside them, the bench's own 100 ms timer on the same thread, against 100 ms: "
             << spread(lookLateness) << "\n";
+        out << "  the GUI thread's events over " << TimedApplication::kLongMs << " ms (and inside them, over "
+            << TimedApplication::kLongInnerMs << " ms), by receiver and type:\n    "
+            << app.longest(12).join(QStringLiteral("\n    ")) << "\n";
         out << QString::asprintf(
             "  the GUI thread was on a CPU %.1f %% of the run and waited for one %.1f %% (run queue)\n",
             (guiAfter.runMs - guiBefore.runMs) / qMax(1.0, double(totalMs)) * 100,
