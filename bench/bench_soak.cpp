@@ -1,31 +1,43 @@
-// Plays a display window of 8 areas in real time and reports what an
-// unattended screen must not do over hours: grow in memory (its own or its
-// helper processes', such as the web engine's), lose play-log rows, or fill
-// the service log with what it writes to stderr.
+// Plays a display window in real time and reports what an unattended
+// screen must not do over hours: grow in memory (its own or its helper
+// processes', such as the web engine's), lose play-log rows, or fill the
+// service log with what it writes to stderr.
 //   bench_soak [minutes] [--mixed]   (default 10 minutes; run under Xvfb for a real display)
 // Without --mixed every area plays three one-second texts. With it the areas
 // play a video, a scrolling text, two clocks and a count timer, pictures, a
 // local web page, the weather (from a weather service of its own on
-// 127.0.0.1), and short texts, and a timing insertion of 30 s interrupts
-// them every 3 minutes:
-//   xvfb-run -a -s '-screen 0 1920x1080x24' build/bench/bench_soak 120 --mixed
+// 127.0.0.1), short texts, and one-second pictures beside the video; a timing
+// insertion of 30 s interrupts them every 3 minutes, and the bench plays the
+// operator: a pause of 20 s every 4 minutes and a stop, with play started
+// again 10 s later, every 7 minutes:
+//   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1920x1080x24' build/bench/bench_soak 30 --mixed
+// bench_soak_embedded is the same bench with the native-window video player.
 // Every minute a line gives the resident memory of the program alone and with
 // its helpers, its threads and open files, CPU, rows and stderr so far; at
 // the end, the slope of memory after warm-up (the first 15 minutes, or a
 // third of a shorter run), rows due against rows written, and stderr bytes
 // an hour with the lines written most often. The allocator is kept as the
 // program keeps it (two shared arenas); its own figures tell memory in use
-// from memory it holds free.
+// from memory it holds free. With --mixed also: per area, the share of its
+// time on screen that no play-log row spans (what each area holds is looked
+// at every 100 ms and set against the rows read back at the end), the length
+// of each one-second stay beside the video against 1 s (with what else held
+// the GUI thread: the areas that handed over beside the late stays, the
+// thread's longest events, its time waiting for a CPU), and the peak memory
+// of the web engine's renderer.
 
 #include "BenchSupport.h"
+#include "SoakCoverage.h"
+#include "SoakTiming.h"
+#include "WebEngineMemory.h"
 #include "base/AppContext.h"
-#include "platform/Allocator.h"
-#include "shell/StartupSequence.h"
 #include "model/ScheduleRecords.h"
+#include "platform/Allocator.h"
 #include "playback/PlayLog.h"
 #include "playback/PlayLogFallback.h"
 #include "playback/video/VideoModule.h"
 #include "resources/QvResources.h"
+#include "shell/StartupSequence.h"
 #include "shell/WeatherService.h"
 #include "shell/Widget.h"
 #include "support/LocalHttpServer.h"
@@ -50,7 +62,9 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <limits>
 #include <malloc.h>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -58,9 +72,14 @@ namespace {
 using BenchMeasure::cpuSeconds;
 using BenchMeasure::residentKilobytes;
 using BenchMeasure::residentOfTree;
+using SoakCoverage::Span;
+using namespace SoakTiming;
 
 constexpr int kInsertionEveryMinutes = 3;
 constexpr int kInsertionSeconds = 30;
+constexpr int kAreaWidth = 240;
+constexpr int kAreaHeight = 135;
+constexpr const char *kBeatArea = "Beat";
 
 // ---- what the run writes to stderr -----------------------------------------
 
@@ -215,7 +234,7 @@ void serveWeather(LocalHttpServer &server)
 struct Fixtures
 {
     QString video;
-    QStringList pictures;
+    QString folder; // where the builder writes the pictures of each area
     QString page;
 };
 
@@ -229,11 +248,7 @@ bool makeFixtures(const BenchSupport::Environment &environment, Fixtures *fixtur
                   "mpeg4", "-q:v", "5", "-pix_fmt", "yuv420p", fixtures->video});
     if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
         return false;
-    for (int i = 0; i < 3; ++i) {
-        fixtures->pictures << environment.path(QStringLiteral("picture%1.png").arg(i));
-        writeFile(fixtures->pictures.last(),
-                  png(QColor::fromHsv(i * 120, 180, 160), QStringLiteral("Hall %1").arg(i + 1), QSize(1280, 720)));
-    }
+    fixtures->folder = QFileInfo(fixtures->video).absolutePath();
     fixtures->page = environment.path(QStringLiteral("page.html"));
     writeFile(fixtures->page, R"(<html><body style="background:#203040;color:white;font:32px sans-serif">
 <h1>Opening hours</h1><p id="now"></p><div id="bar" style="height:20px;background:orange;width:0"></div>
@@ -255,12 +270,14 @@ public:
         : m_tree(*w.curProjectWidget->tree()), m_display(w.curDisplayName), m_files(fixtures)
     { }
 
+    // Every area plays items of names no other area plays, so that each row
+    // of the log belongs to one area: pictures of its own, a text kind, a clock.
     void build()
     {
         m_tree.loadGeneralSegment(QStringLiteral("Soak"), m_display, false, {}, {}, Weekday::allDays(), true, {}, {},
                                   0);
         program(QStringLiteral("Soak"), SegmentType::General);
-        const QSize size(240, 135);
+        const QSize size(kAreaWidth, kAreaHeight);
         auto at = [&](int i) { return QPoint((i % 4) * size.width(), (i / 4) * size.height()); };
         window(QStringLiteral("Video"), at(0), size);
         video();
@@ -269,7 +286,7 @@ public:
         window(QStringLiteral("Clocks"), at(2), size);
         clocks();
         window(QStringLiteral("Pictures"), at(3), size);
-        pictures();
+        pictures(QStringLiteral("hall"), 3, 5);
         window(QStringLiteral("Page"), at(4), size);
         page();
         window(QStringLiteral("Weather"), at(5), size);
@@ -278,8 +295,11 @@ public:
         for (int i = 0; i < 3; ++i)
             text(MediaKind::SimpleText, QStringLiteral("Notice %1").arg(i + 1), 1);
         window(QStringLiteral("Mixed"), at(7), size);
-        pictures();
+        pictures(QStringLiteral("menu"), 3, 5);
         text(MediaKind::SingleRowText, QStringLiteral("Today's menu"), 4);
+        // Beside the video: the stays of one second whose length is measured.
+        window(QString::fromLatin1(kBeatArea), at(8), size);
+        pictures(QStringLiteral("beat"), 3, 1);
 
         insertion();
     }
@@ -324,12 +344,15 @@ private:
         timer.length = QTime(0, 0, 10);
         m_tree.loadDigitalTimerObject(++m_id, m_display, m_segment, QStringLiteral("P"), m_window, timer);
     }
-    void pictures()
+    // `count` pictures "<name>-<n>.png" of `seconds` each.
+    void pictures(const QString &name, int count, int seconds)
     {
-        for (const QString &path : m_files.pictures) {
+        for (int i = 0; i < count; ++i) {
             ImageProperty block;
-            block.path = path;
-            block.stayTime = 5;
+            block.path = QDir(m_files.folder).filePath(QStringLiteral("%1-%2.png").arg(name).arg(i + 1));
+            writeFile(block.path, png(QColor::fromHsv((qHash(name) + i * 120) % 360, 180, 160),
+                                      QStringLiteral("%1 %2").arg(name).arg(i + 1), QSize(640, 360)));
+            block.stayTime = seconds;
             m_tree.loadImageObject(++m_id, m_display, m_segment, QStringLiteral("P"), m_window, block);
         }
     }
@@ -339,14 +362,14 @@ private:
         block.address = m_files.page;
         block.playTime = QTime(0, 0, 30);
         m_tree.loadUrlObject(++m_id, m_display, m_segment, QStringLiteral("P"), m_window, block);
-        text(MediaKind::SimpleText, QStringLiteral("Between pages"), 5);
+        pictures(QStringLiteral("between-pages"), 1, 5);
     }
     void weather()
     {
         WeatherProperty block;
         block.timeLength = QTime(0, 0, 30);
         m_tree.loadWeatherObject(++m_id, m_display, m_segment, QStringLiteral("P"), m_window, block);
-        text(MediaKind::SimpleText, QStringLiteral("Between forecasts"), 5);
+        pictures(QStringLiteral("between-forecasts"), 1, 5);
     }
     // A timing segment whose points fall every few minutes from the next whole minute on, for a day.
     void insertion()
@@ -362,9 +385,9 @@ private:
         m_tree.loadTimingSegment(QStringLiteral("Every"), m_display, points, 0, 0, kInsertionSeconds, 1, 0);
         program(QStringLiteral("Every"), SegmentType::Timing);
         window(QStringLiteral("Notice"), QPoint(0, 0), QSize(480, 270));
-        pictures();
-        window(QStringLiteral("NoticeText"), QPoint(480, 0), QSize(480, 270));
-        text(MediaKind::SimpleText, QStringLiteral("Inserted notice"), 3);
+        pictures(QStringLiteral("notice"), 3, 5);
+        window(QStringLiteral("NoticeSide"), QPoint(480, 0), QSize(480, 270));
+        pictures(QStringLiteral("notice-side"), 2, 3);
     }
 
     ProjectTree &m_tree;
@@ -381,8 +404,8 @@ struct Sample
     double minute = 0;
     double programMiB = 0;
     double withHelpersMiB = 0;
-    int threads = 0;     // of the program
-    int descriptors = 0; // open files of the program
+    int threads = 0;        // of the program
+    int descriptors = 0;    // open files of the program
     double heapUsedMiB = 0; // what the allocator has handed out and not had back
     double heapFreeMiB = 0; // what it holds free inside its arenas
 };
@@ -426,6 +449,25 @@ double slopePerHour(const QList<Sample> &samples, double fromMinute, double Samp
     return n < 2 || denominator == 0 ? 0 : 60.0 * (n * sxy - sx * sy) / denominator;
 }
 
+// Per area: the share of its time on screen that no row spans, and of its
+// rows' time in which it did not show their item.
+void printCoverage(QTextStream &out, const QList<SoakCoverage::Sampler::AreaFigures> &areas)
+{
+    out << "proof of play, per area (looked at every 100 ms; target: under 1 % without a row)\n";
+    out << "  area          held s  without row s       %   showings    row s  row without item s       %\n";
+    for (const auto &a : areas) {
+        if (a.heldSeconds <= 0)
+            continue; // an area of no program that played
+        out << QString::asprintf("  %-12s %7.1f %14.1f %7.2f %10d %8.1f %19.1f %7.2f\n", qPrintable(a.area),
+                                 a.heldSeconds, a.withoutRowSeconds,
+                                 100.0 * a.withoutRowSeconds / qMax(a.heldSeconds, 1e-9), a.runs, a.rowSeconds,
+                                 a.rowWithoutItemSeconds, 100.0 * a.rowWithoutItemSeconds / qMax(a.rowSeconds, 1e-9));
+        for (auto item = a.withoutRowByItem.cbegin(); item != a.withoutRowByItem.cend(); ++item)
+            if (item.value() >= 0.05)
+                out << QString::asprintf("      %s: %.1f s without a row\n", qPrintable(item.key()), item.value());
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -434,7 +476,7 @@ int main(int argc, char **argv)
     BenchSupport::preferOffscreen();
     if (getuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     VideoSettings::setOverride("ao", "null");
     initQvResources();
@@ -469,7 +511,15 @@ int main(int argc, char **argv)
 
     QList<Sample> samples;
     quint64 due = 0;
-    int insertions = 0;
+    int insertions = 0, pauses = 0, stops = 0;
+    SoakCoverage::Sampler coverage;
+    StayCadence beat;
+    QVector<Span> disturbed;
+    QVector<double> lookLateness; // of the bench's own 100 ms timer, on the same GUI thread
+    ThreadTime guiBefore, guiAfter;
+    std::unique_ptr<WebEngineMemory> webMemory;
+    if (mixed)
+        webMemory.reset(new WebEngineMemory);
     QElapsedTimer wall;
     out << "platform: " << QGuiApplication::platformName() << "; " << (mixed ? "mixed areas" : "8 areas of 1 s texts")
         << " for " << minutes << " min in real time; warm-up " << warmUpMinutes << " min\n";
@@ -479,23 +529,41 @@ int main(int argc, char **argv)
     {
         Widget w;
         if (mixed) {
-            w.setDisplayWindowInfo(w.curDisplayName, 0, 0, 960, 270, 1);
+            w.setDisplayWindowInfo(w.curDisplayName, 0, 0, 4 * kAreaWidth, 3 * kAreaHeight, 1);
             MixedBuilder(w, fixtures).build();
             w.requestStartupWeather();
+            for (const MainPlayBKLabel *display : qAsConst(w.displayWindows))
+                for (CommonPlayWindow *area : display->playWindows)
+                    if (area->winObject && area->winObject->name == QLatin1String(kBeatArea))
+                        beat.watch(area);
         } else {
             BenchSupport::buildProgram(w, 8);
         }
         w.slotOverallPlay();
         wall.start();
-        // Counts the timing insertions as the sequencer starts them.
-        QTimer insertionWatch;
+        guiBefore = guiThreadTime();
+        Operator person(w, mixed ? totalMs : 0);
+        // The first minute loads the modules and shows each page for the first time: no stay is measured there.
+        person.disturbed.append({QDateTime::currentMSecsSinceEpoch(), QDateTime::currentMSecsSinceEpoch() + 60000});
+        // Every 100 ms: what each area holds, the insertions as the sequencer
+        // starts them, and what the operator does next.
+        QTimer look;
+        look.setTimerType(Qt::PreciseTimer);
         bool inserted = false;
-        QObject::connect(&insertionWatch, &QTimer::timeout, [&] {
+        QElapsedTimer sinceLook;
+        sinceLook.start();
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            lookLateness << sinceLook.nsecsElapsed() / 1e6 - 100;
+            sinceLook.restart();
+            coverage.sample(w);
             const bool now = w.curProjectWidget->tree()->insertedPlayMode == 2;
+            if (now != inserted)
+                person.insertion(now);
             insertions += now && !inserted ? 1 : 0;
             inserted = now;
+            person.tick(wall.elapsed());
         });
-        insertionWatch.start(500);
+        look.start(100);
         double cpuBefore = cpuSeconds();
         QTimer minute;
         QObject::connect(&minute, &QTimer::timeout, [&] {
@@ -503,19 +571,24 @@ int main(int argc, char **argv)
             const Sample sample = sampleAt(wall.elapsed() / 60000.0);
             samples << sample;
             const Rows rows = rowsIn(log);
-            out << QString::asprintf(
-                "%6.1f %12.1f %17.1f %8d %6d %7.1f %10llu %8lld %7lld %14lld %10.1f %10.1f\n", sample.minute,
-                sample.programMiB, sample.withHelpersMiB, sample.threads, sample.descriptors, 100.0 * (now - cpuBefore) / 60.0,
-                static_cast<unsigned long long>(PlayLog::queuedRows()), rows.written, rows.failed, stderrFile.bytes(),
-                sample.heapUsedMiB, sample.heapFreeMiB);
+            out << QString::asprintf("%6.1f %12.1f %17.1f %8d %6d %7.1f %10llu %8lld %7lld %14lld %10.1f %10.1f\n",
+                                     sample.minute, sample.programMiB, sample.withHelpersMiB, sample.threads,
+                                     sample.descriptors, 100.0 * (now - cpuBefore) / 60.0,
+                                     static_cast<unsigned long long>(PlayLog::queuedRows()), rows.written, rows.failed,
+                                     stderrFile.bytes(), sample.heapUsedMiB, sample.heapFreeMiB);
             out.flush();
             cpuBefore = now;
         });
         minute.start(60000);
         QTimer::singleShot(int(totalMs), &app, &QCoreApplication::quit);
         app.exec();
+        guiAfter = guiThreadTime();
+        coverage.sample(w);
         w.slotOverallStop();
         due = PlayLog::queuedRows();
+        pauses = person.pauses;
+        stops = person.stops;
+        disturbed = person.disturbed;
     }
     PlayLog::shutdown();
     const qint64 stderrBytes = stderrFile.bytes();
@@ -549,5 +622,30 @@ int main(int argc, char **argv)
     const QStringList commonest = stderrFile.commonest(8);
     if (!commonest.isEmpty())
         out << "stderr, the lines written most often:\n  " << commonest.join(QStringLiteral("\n  ")) << "\n";
+    if (mixed) {
+        webMemory->stop();
+        out << "operator: " << pauses << " pauses of " << Operator::kPauseSeconds << " s, " << stops << " stops of "
+            << Operator::kStopSeconds << " s\n";
+        printCoverage(out, coverage.figures(SoakCoverage::rowsByName(log)));
+        const QVector<StayCadence::Stay> beatStays = beat.stays(1000, disturbed, 1500);
+        out << "neighbour: the stays of 1 s pictures beside the video, after the first minute, away from pauses, stops "
+               "and insertions: "
+            << spread(deviationsOf(beatStays)) << "   (target: within 10 ms)\n";
+        out << "  " << besideLateStays(beatStays, coverage, 10) << "\n";
+        out << "  beside them, the bench's own 100 ms timer on the same thread, against 100 ms: "
+            << spread(lookLateness) << "\n";
+        out << "  the GUI thread's events over " << TimedApplication::kLongMs << " ms (and inside them, over "
+            << TimedApplication::kLongInnerMs << " ms), by receiver and type:\n    "
+            << app.longest(12).join(QStringLiteral("\n    ")) << "\n";
+        out << QString::asprintf(
+            "  the GUI thread was on a CPU %.1f %% of the run and waited for one %.1f %% (run queue)\n",
+            (guiAfter.runMs - guiBefore.runMs) / qMax(1.0, double(totalMs)) * 100,
+            (guiAfter.waitMs - guiBefore.waitMs) / qMax(1.0, double(totalMs)) * 100);
+        out << QString::asprintf(
+            "web engine: renderer peak %.1f MiB (%d renderers), all its processes at most %.1f MiB "
+            "together (%d processes)   (bound: 512 MB a renderer)\n",
+            webMemory->rendererPeakKb() / 1024.0, webMemory->renderers(), webMemory->allPeakKb() / 1024.0,
+            webMemory->processes());
+    }
     return 0;
 }

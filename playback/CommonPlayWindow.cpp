@@ -137,7 +137,10 @@ void CommonPlayWindow::closeShowing()
     if (!m_logWriter)
         m_logWriter = new writeLogThread(this);
     // "success" only for content that reached the screen and was still there at the end.
-    const bool succeeded = m_itemSucceeded && (!m_currentPlayer || m_currentPlayer->contentOnScreen());
+    const bool onScreen = !m_currentPlayer || m_currentPlayer->contentOnScreen();
+    if (m_itemSucceeded && !onScreen)
+        m_currentPlayer->showingEndedWithoutContent();
+    const bool succeeded = m_itemSucceeded && onScreen;
     const QStringList row = PlayLog::makeRow(logName, m_showingStart, now, succeeded);
     m_logWriter->setLogInfo(row.value(0), row.value(1), row.value(2), row.value(3), row.value(4), row.value(5),
                             row.value(6));
@@ -212,6 +215,12 @@ void CommonPlayWindow::setWeatherForecast(const WeatherForecast &forecast)
     handForecastTo(m_content.find(MediaFamily::Weather));
 }
 
+void CommonPlayWindow::setWeatherProblem(const QString &why)
+{
+    m_weatherProblem = why;
+    handForecastTo(m_content.find(MediaFamily::Weather));
+}
+
 void CommonPlayWindow::setStreamVolume(int volume)
 {
     if (auto *stream = qobject_cast<StreamPlayer *>(m_content.find(MediaFamily::Streaming)))
@@ -223,6 +232,7 @@ void CommonPlayWindow::handForecastTo(ContentPlayer *player)
     if (auto *weather = qobject_cast<WeatherPlayer *>(player)) {
         if (m_hasForecast)
             weather->setForecast(m_forecast);
+        weather->setProblem(m_weatherProblem);
     }
 }
 

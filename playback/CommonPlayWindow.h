@@ -170,6 +170,9 @@ public:
     // now or when it is made.
     void setWeatherForecast(const WeatherForecast &forecast);
     const WeatherForecast *weatherForecast() const { return m_hasForecast ? &m_forecast : nullptr; }
+    // Why the weather service gave no forecast, as last heard (empty: it gave
+    // one); a weather showing that ends without a forecast says it in the log.
+    void setWeatherProblem(const QString &why);
     // The stream playing in this area takes the volume; an area without one is left alone.
     void setStreamVolume(int volume);
 
@@ -215,6 +218,7 @@ private:
     writeLogThread *m_logWriter = nullptr;
     WeatherForecast m_forecast;
     bool m_hasForecast = false;
+    QString m_weatherProblem;
     QPointer<QWidget> m_coverWindow;
     bool m_sizedByRecord = false; // its first show gave it its record's size
 };

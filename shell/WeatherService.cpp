@@ -3,6 +3,7 @@
 #include "shell/WeatherService.h"
 
 #include "base/Log.h"
+#include "shell/WeatherRequest.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -123,4 +124,43 @@ void WeatherService::noteReply(QNetworkReply::NetworkError error, const QString 
     m_unreachableLogged = true;
     qCWarning(lcShell).noquote() << "the weather service at" << host() << "cannot be reached:" << errorText
                                  << "- weather items keep what they show until it answers";
+}
+
+QString WeatherService::problemOf(const Reply &reply, const QString &transferFailed)
+{
+    if (reply.outcome == Outcome::Forecast && reply.forecast.hasTexts())
+        return QString();
+    if (!transferFailed.isEmpty())
+        return transferFailed;
+    switch (reply.outcome) {
+    case Outcome::Unreadable:
+        return QStringLiteral("the weather service's reply is no forecast");
+    case Outcome::ErrorReply:
+        return QStringLiteral("the weather service answered with an error");
+    case Outcome::Forecast:
+        break;
+    }
+    return QStringLiteral("the weather service's reply holds no forecast");
+}
+
+QString WeatherService::failureOf(const QNetworkReply &reply, bool tooLarge)
+{
+    if (tooLarge)
+        return QStringLiteral("the weather service's reply is larger than %1 bytes")
+            .arg(WeatherRequest::kMostReplyBytes);
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && status.toInt() >= 400)
+        return QStringLiteral("the weather service answered %1 %2")
+            .arg(status.toInt())
+            .arg(reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
+            .trimmed();
+    switch (reply.error()) {
+    case QNetworkReply::NoError:
+        return QString();
+    case QNetworkReply::OperationCanceledError: // the transfer time-out; a reply too large was told above
+        return QStringLiteral("the weather service did not answer within %1 s")
+            .arg(WeatherRequest::transferTimeoutMs() / 1000.0);
+    default:
+        return QStringLiteral("the weather service cannot be reached: %1").arg(reply.errorString());
+    }
 }

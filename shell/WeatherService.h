@@ -56,6 +56,13 @@ public:
     // first failure after an answer, and only that one, says so in the log.
     void noteReply(QNetworkReply::NetworkError error, const QString &errorText);
 
+    // Why a weather item shows no forecast after this reply, in words for the
+    // log; empty when the reply holds a forecast with something to show.
+    // `transferFailed` is the reason the request failed (see failureOf), if it did.
+    static QString problemOf(const Reply &reply, const QString &transferFailed);
+    // Why the request of `reply` failed, or empty when it did not.
+    static QString failureOf(const QNetworkReply &reply, bool tooLarge);
+
 private:
     int m_errorsInRow = 0;
     bool m_unreachableLogged = false;

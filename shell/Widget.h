@@ -568,6 +568,10 @@ private:
     WeatherService *m_weatherService = nullptr; // a child of this window
     // A weather request of the operator's (a city chosen, an edit): error replies may ask again.
     void requestWeatherFromPanel(int cityIndex);
+    // Reads a reply body into the areas' forecast; `transferFailed` says why the request failed, if it did.
+    void readWeatherReply(const QByteArray &data, const QString &transferFailed);
+    // Hands every area why the weather service gave no forecast (empty: it gave one).
+    void tellWeatherProblem(const QString &why);
     // The media panel of each family of kinds made so far.
     QMap<MediaFamily, MediaPanel *> m_mediaPanels;
     bool m_startArmed = false; // one delayed start, however often start-up opens a schedule

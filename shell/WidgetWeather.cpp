@@ -66,20 +66,38 @@ void Widget::replyFinished(QNetworkReply *reply)
     if (!reply)
         return;
     reply->deleteLater();
-    if (WeatherRequest::wasTooLarge(reply)) {
+    const bool tooLarge = WeatherRequest::wasTooLarge(reply);
+    const QString failed = WeatherService::failureOf(*reply, tooLarge);
+    if (tooLarge) {
         // Counted as a failed request: nothing of it is read.
         m_weatherService->noteReply(
             reply->error(), QStringLiteral("its reply is larger than %1 bytes").arg(WeatherRequest::kMostReplyBytes));
+        tellWeatherProblem(failed);
         return;
     }
-    const QByteArray body = reply->readAll(); // at most the cap
+    // At most the cap; a request that timed out is closed and has nothing to read.
+    const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
     m_weatherService->noteReply(reply->error(), reply->errorString());
-    parseWeatherJsonData(body);
+    readWeatherReply(body, failed);
 }
 
 void Widget::parseWeatherJsonData(const QByteArray &data)
 {
+    readWeatherReply(data, QString());
+}
+
+void Widget::tellWeatherProblem(const QString &why)
+{
+    // Every area: whichever shows a weather item without a forecast says why when its showing ends.
+    for (MainPlayBKLabel *displayWindow : qAsConst(displayWindows))
+        for (CommonPlayWindow *area : qAsConst(displayWindow->playWindows))
+            area->setWeatherProblem(why);
+}
+
+void Widget::readWeatherReply(const QByteArray &data, const QString &transferFailed)
+{
     const WeatherService::Reply reply = WeatherService::parse(data);
+    tellWeatherProblem(WeatherService::problemOf(reply, transferFailed));
     switch (reply.outcome) {
     case WeatherService::Outcome::Unreadable:
         return;

@@ -5,7 +5,12 @@
 // is tried again at the next showing; each showing has one row, "failed"; the
 // reason is in the log once, not once a showing; and the process stays idle
 // meanwhile. A web page given as a "file:" URL shows, and is logged "success".
+// Weather fails when no forecast came: no request, or a service that answers
+// 404, answers what is no forecast, or does not answer in time.
 
+#include "shell/WeatherRequest.h"
+#include "shell/WeatherService.h"
+#include "support/LocalHttpServer.h"
 #include "support/MessageLog.h"
 #include "support/PlayFixture.h"
 #include "support/VideoClips.h"
@@ -13,6 +18,7 @@
 #include <QCameraInfo>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QNetworkAccessManager>
 #include <QTcpServer>
 #include <QUrl>
 #include <QtTest>
@@ -54,6 +60,36 @@ class FailedShowingsTest : public QObject
 
 private:
     QTemporaryDir m_dir;
+    LocalHttpServer m_weatherService;
+
+    // For the weather rows whose service answers: the request is sent and
+    // its reply (or time-out) read before play begins.
+    void askForWeather(const QString &what, PlayFixture &f)
+    {
+        if (what == "weather, the service answers 404")
+            m_weatherService.answerFor = [](const QUrl &) { return LocalHttpServer::Answer{}; };
+        else if (what == "weather, the service answers what is no forecast")
+            m_weatherService.answerFor = [](const QUrl &) {
+                return LocalHttpServer::Answer{200, "application/json", "<html>sign in first</html>"};
+            };
+        else if (what == "weather, the service does not answer in time")
+            m_weatherService.answerFor = [](const QUrl &) {
+                return LocalHttpServer::Answer{200, "application/json", "{}", {}, 60000};
+            };
+        else
+            return;
+        QFile cities(f.env.path("city.txt"));
+        QVERIFY(cities.open(QIODevice::WriteOnly) && cities.write("101010100 北京\n") > 0);
+        cities.close();
+        qputenv(WeatherService::kHostVariable, m_weatherService.hostAndPort().toUtf8());
+        WeatherRequest::setTransferTimeoutForTests(500);
+        bool replied = false;
+        connect(f.w->networkManager, &QNetworkAccessManager::finished, this, [&replied] { replied = true; });
+        f.w->requestStartupWeather();
+        QTRY_VERIFY_WITH_TIMEOUT(replied, 20000);
+        qunsetenv(WeatherService::kHostVariable);
+        WeatherRequest::setTransferTimeoutForTests(0);
+    }
 
     // Makes the item what the row names; false when this machine cannot try it.
     bool makeItem(const QString &what, QVLedMediaObject *item, QString *why)
@@ -98,7 +134,7 @@ private:
             item->kind = MediaKind::Video;
             item->video.path = path;
             item->video.duration = stay;
-        } else if (what == "weather with no reply") {
+        } else if (what.startsWith("weather")) {
             item->kind = MediaKind::Weather;
             item->weather.timeLength = stay;
         }
@@ -153,12 +189,18 @@ private slots:
                                                      << "failed"
                                                      << "qv.video"
                                                      << "cannot play video";
-        // No forecast came: empty boxes are not the item shown. (Why the service
-        // did not answer is the main window's to say, once.)
-        QTest::newRow("weather with no reply") << "weather with no reply"
-                                               << "Weather"
-                                               << "failed"
-                                               << "" << QString();
+        // No forecast came: empty boxes are not the item shown.
+        const QList<QPair<const char *, const char *>> weather{
+            {"weather, never asked for", "no forecast has come from the weather service"},
+            {"weather, the service answers 404", "the weather service answered 404 Not Found"},
+            {"weather, the service answers what is no forecast", "the weather service's reply is no forecast"},
+            {"weather, the service does not answer in time", "the weather service did not answer within 0.5 s"},
+        };
+        for (const auto &row : weather)
+            QTest::newRow(row.first) << row.first << "Weather"
+                                     << "failed"
+                                     << "qv.playback"
+                                     << QStringLiteral("a weather item shows no forecast: ") + row.second;
     }
 
     void eachShowingHoldsItsStayWithOneRow()
@@ -184,6 +226,7 @@ private slots:
             QSKIP(qPrintable(skip));
         }
 
+        askForWeather(what, f);
         QElapsedTimer wall;
         wall.start();
         f.tree->slotStartPlay(f.display);
@@ -237,6 +280,8 @@ private slots:
             } else {
                 QCOMPARE(said.filter(reason).size(), 1);
             }
+            // One reason for weather too, not a line per showing nor a guess before the reply.
+            QCOMPARE(said.filter("a weather item shows no forecast").size(), what.startsWith("weather") ? 1 : 0);
         }
         // Waiting out a stay costs next to nothing (the web engine's own
         // processes are not counted; the stream is closed while it waits).

@@ -71,6 +71,10 @@ public:
     // texts): a showing that ends without it is logged "failed". Players whose
     // items are on the screen once shown keep the default.
     virtual bool contentOnScreen() const { return true; }
+    // A showing of real play ends, its row "failed", without contentOnScreen():
+    // a player that learns only now that it showed nothing says why in the
+    // log. Players that tell their failures as they happen keep the default.
+    virtual void showingEndedWithoutContent() { }
 
 signals:
     // The item of `ticket` is over, played through (`succeeded`) or not

@@ -2,14 +2,28 @@
 
 #include "playback/content/WeatherPlayer.h"
 
+#include "base/Log.h"
 #include "model/QVLedMediaObject.h"
 #include "playback/content/ContentBackground.h"
 #include "playback/content/WeatherWindow.h"
+
+namespace {
+// The reason told last: weather that stays empty for the same reason is told
+// once for the whole process, whichever area shows it, not at every showing;
+// once a forecast comes, or the reason changes, it is told again.
+QString &toldReason()
+{
+    static QString reason;
+    return reason;
+}
+} // namespace
 
 void WeatherPlayer::setForecast(const WeatherForecast &forecast)
 {
     m_forecast = forecast;
     m_hasForecast = true;
+    if (forecast.hasTexts())
+        toldReason().clear();
     if (m_window)
         m_window->showForecast(forecast);
 }
@@ -26,4 +40,15 @@ void WeatherPlayer::showItem(QVLedMediaObject *item, Purpose)
     ContentBackground::apply(m_window, ContentBackground::of(item->weather),
                              ContentBackground::OtherStyles::NoBackground, QStringLiteral("WeatherWindow"));
     showView();
+}
+
+void WeatherPlayer::showingEndedWithoutContent()
+{
+    QString why = m_problem;
+    if (why.isEmpty())
+        why = QStringLiteral("no forecast has come from the weather service");
+    if (toldReason() == why)
+        return;
+    toldReason() = why;
+    qCWarning(lcPlayback).noquote() << "a weather item shows no forecast:" << why;
 }

@@ -19,9 +19,13 @@ public:
     void resume() override { showView(); }
     // Empty boxes are no forecast: a reply that was missing or unreadable fails the showing.
     bool contentOnScreen() const override { return m_hasForecast && m_forecast.hasTexts(); }
+    // Says why the boxes stayed empty, once while the reason stays the same.
+    void showingEndedWithoutContent() override;
 
     // The forecast the window shows, now or once it is made.
     void setForecast(const WeatherForecast &forecast);
+    // Why the weather service gave no forecast, as the main window last heard; empty when it gave one.
+    void setProblem(const QString &why) { m_problem = why; }
     WeatherWindow *window() const { return m_window; }
 
 protected:
@@ -31,4 +35,5 @@ private:
     WeatherWindow *m_window = nullptr;
     WeatherForecast m_forecast;
     bool m_hasForecast = false;
+    QString m_problem;
 };
