@@ -141,7 +141,7 @@ void labelSpots(QLabel *label, QVector<Spot> &spots)
     const QFontMetrics fm = label->fontMetrics();
     const QRect room
         = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
-    Spot s{label, plain(label->text())};
+    Spot s{label, plain(label->text()), QRect()};
     if (Qt::mightBeRichText(label->text())) {
         // Laid out as the label lays out rich text: a document as wide as the label.
         QTextDocument document;
@@ -196,7 +196,7 @@ void buttonSpots(QAbstractButton *button, QVector<Spot> &spots)
         const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
         hint.setWidth(button->fontMetrics().horizontalAdvance(button->text()) + 2 * margin);
     }
-    Spot s{button, button->text()};
+    Spot s{button, button->text(), QRect()};
     s.needed = hint.width();
     s.given = button->width();
     const bool check = qobject_cast<QCheckBox *>(button), radio = qobject_cast<QRadioButton *>(button);
@@ -301,7 +301,7 @@ bool drawsNothing(const QWidget *widget)
     if (!sheet.isEmpty() && !sheet.contains(QLatin1String("transparent")))
         return false;
     if (const auto *label = qobject_cast<const QLabel *>(widget))
-        return label->text().isEmpty() && (!label->pixmap() || label->pixmap()->isNull())
+        return label->text().isEmpty() && label->pixmap(Qt::ReturnByValue).isNull()
                && label->frameShape() == QFrame::NoFrame;
     const QByteArray cls = widget->metaObject()->className();
     return cls == "QWidget" || cls == "QStackedWidget";
