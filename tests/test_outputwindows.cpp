@@ -261,6 +261,18 @@ private slots:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb") || !WindowManagerView::running())
             QFAIL("needs an X display with a window manager: run it under scripts/with-wm");
+        // A manager announces itself before it has settled: on a busy machine
+        // openbox has been seen to miss a strip mapped in its first moments.
+        // The tests start once it answers a strip with the work area.
+        QTRY_VERIFY_WITH_TIMEOUT(workArea().isValid(), 20000);
+        const QRect unreserved = workArea();
+        bool reserves = false;
+        for (int attempt = 0; attempt < 3 && !reserves; ++attempt) {
+            ReservedStrip strip(26);
+            reserves = QTest::qWaitFor([] { return workArea() == QRect(0, 0, 1920, 1054); }, 10000);
+        }
+        QVERIFY2(reserves, "the window manager never gave a reserved strip its room");
+        QTRY_COMPARE_WITH_TIMEOUT(workArea(), unreserved, 20000);
     }
 
     void cleanup()
