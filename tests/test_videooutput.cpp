@@ -18,6 +18,7 @@
 
 #include <QFile>
 #include <QOpenGLWidget>
+#include <QPainter>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
@@ -65,6 +66,69 @@ extern "C" Q_DECL_EXPORT int mpv_render_context_render(mpv_render_context *conte
 }
 
 namespace {
+
+// Counts, paint by paint of a window, the video frames drawn in a paint that
+// also drew the window's animation (a small widget of its own) and those
+// drawn in a paint without it.
+class PaintSharing : public QObject
+{
+public:
+    explicit PaintSharing(QWidget *window)
+        : m_window(window),
+          m_animation(new Animation(window, &m_animated)),
+          m_lastDrawn(RendererCalls::drawn)
+    {
+        m_animation->setGeometry(0, 0, 40, 20);
+        m_animation->show();
+        window->installEventFilter(this);
+    }
+    ~PaintSharing() override
+    {
+        m_window->removeEventFilter(this);
+        delete m_animation;
+    }
+    QWidget *animation() const { return m_animation; }
+
+    int shared = 0;
+    int lonely = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // What the last paint drew is known when the next one is asked.
+        if (watched == m_window && event->type() == QEvent::UpdateRequest) {
+            const int drawn = RendererCalls::drawn;
+            if (drawn != m_lastDrawn)
+                ++(m_animated ? shared : lonely);
+            m_lastDrawn = drawn;
+            m_animated = false;
+        }
+        return false;
+    }
+
+private:
+    class Animation : public QWidget
+    {
+    public:
+        Animation(QWidget *parent, bool *painted) : QWidget(parent), m_painted(painted) { }
+
+    protected:
+        void paintEvent(QPaintEvent *) override
+        {
+            *m_painted = true;
+            QPainter(this).fillRect(rect(), QColor::fromHsv(int(++m_step * 7 % 360), 255, 255));
+        }
+
+    private:
+        bool *m_painted;
+        int m_step = 0;
+    };
+
+    QWidget *m_window;
+    bool m_animated = false;
+    QWidget *m_animation;
+    int m_lastDrawn;
+};
 
 #ifdef QV_EMBEDDED_BUILD
 const QString OpenGlOutput = QStringLiteral("gpu");
@@ -203,6 +267,51 @@ private slots:
         repaints.stop();
         QVERIFY2(RendererCalls::drawn >= 10, qPrintable(QString::number(RendererCalls::drawn)));
         QCOMPARE(RendererCalls::blind.load(), 0);
+    }
+
+    // On a machine whose sound output cannot open, libmpv ends every file that
+    // had sound with that error, even one whose pictures played to the end:
+    // the showing was on the screen and is logged as played.
+    void aVideoWhoseSoundCannotOpenIsPlayedToItsEnd()
+    {
+        VideoSettings::setOverride("ao", "pcm");
+        VideoSettings::setOverride("ao-pcm-file", m_dir.filePath("no such folder/sound.wav").toUtf8());
+        VideoPlay play({m_clip, QString()});
+        play.item(0)->video.duration = QTime(0, 0, 3); // the file's own end comes first
+        CommonPlayWindow *area = play.start();
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 20000);
+        VideoSettings::setOverride("ao", QByteArray());
+        VideoSettings::setOverride("ao-pcm-file", QByteArray());
+        const QList<QStringList> rows = PlayFixture::loggedRows();
+        QVERIFY(!rows.isEmpty());
+        QCOMPARE(rows.last().value(6), QStringLiteral("success"));
+    }
+
+    // A rolling text or any other animation keeps the window painting every
+    // screen frame: the video's frames are drawn in those paints, not in
+    // paints of their own, each of which would compose the whole window again.
+    void framesRideOnTheWindowsPaintsWhileItAnimates()
+    {
+#ifdef QV_EMBEDDED_BUILD
+        QSKIP("libmpv draws this program's videos in a window of its own");
+#endif
+        VideoPlay play({m_clip, m_clip, m_clip, QString()});
+        CommonPlayWindow *area = play.start();
+        auto *surface = area->videoPlayer()->findChild<QOpenGLWidget *>();
+        QVERIFY(surface);
+        PaintSharing sharing(surface->window());
+        QWidget *animation = sharing.animation();
+        QTimer frames;
+        frames.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&frames, &QTimer::timeout, animation, [animation] { animation->update(); });
+        frames.start(16);
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(3), 20000);
+        frames.stop();
+        const QString counts = QStringLiteral("video frames drawn in the animation's paints: %1, in paints of their own: %2")
+                                   .arg(sharing.shared)
+                                   .arg(sharing.lonely);
+        QVERIFY2(sharing.shared >= 20, qPrintable(counts));
+        QVERIFY2(sharing.shared >= 3 * sharing.lonely, qPrintable(counts));
     }
 };
 

@@ -149,6 +149,8 @@ void MpvSession::open(const QString &path, double startSeconds)
     m_path = path;
     m_expectedEntry = -1;
     m_current = false;
+    m_playedSeconds = 0;
+    m_lengthSeconds = 0;
     QVariantList arguments{QStringLiteral("loadfile"), path};
     QStringList fileOptions = MpvRunProbe::fileOptions(m_wants);
     if (startSeconds > 0)
@@ -163,6 +165,15 @@ void MpvSession::open(const QString &path, double startSeconds)
     NodeList nodes(arguments);
     // The reply names the file's entry, which its start and end events carry.
     mpv_command_node_async(m_handle, ++m_openRequest, &nodes.root);
+}
+
+bool MpvSession::playedWithoutSound(int error) const
+{
+    // A file shown to its last second whose only fault was the sound output
+    // (a machine without a sound card) played: its pictures were on the screen.
+    constexpr double kLastSecond = 1.0;
+    return error == MPV_ERROR_AO_INIT_FAILED && m_wants.showsPictures && m_lengthSeconds > 0
+           && m_playedSeconds >= m_lengthSeconds - kLastSecond;
 }
 
 void MpvSession::stop(bool async)
@@ -218,7 +229,9 @@ void MpvSession::handleEvent(const mpv_event &event, QList<MpvReport> *reports)
         if (!m_current || end->playlist_entry_id != m_expectedEntry)
             return;
         m_current = false;
-        if (end->reason == MPV_END_FILE_REASON_ERROR) {
+        if (end->reason == MPV_END_FILE_REASON_ERROR && playedWithoutSound(end->error)) {
+            reports->append({MpvReport::Kind::Ended, 0});
+        } else if (end->reason == MPV_END_FILE_REASON_ERROR) {
             qCWarning(lcVideo).noquote() << "cannot play" << m_path << ":" << mpv_error_string(end->error);
             reports->append({MpvReport::Kind::Failed, 0});
         } else if (end->reason == MPV_END_FILE_REASON_EOF) {
@@ -238,10 +251,13 @@ void MpvSession::handleEvent(const mpv_event &event, QList<MpvReport> *reports)
         if (!m_current || property->format != MPV_FORMAT_DOUBLE || !property->data)
             return;
         const double value = *static_cast<const double *>(property->data);
-        if (qstrcmp(property->name, "duration") == 0)
+        if (qstrcmp(property->name, "duration") == 0) {
+            m_lengthSeconds = value;
             reports->append({MpvReport::Kind::Length, value});
-        else if (qstrcmp(property->name, "time-pos") == 0)
+        } else if (qstrcmp(property->name, "time-pos") == 0) {
+            m_playedSeconds = qMax(m_playedSeconds, value);
             reports->append({MpvReport::Kind::Position, value});
+        }
         return;
     }
     default:

@@ -85,6 +85,8 @@ private:
     void handleEvent(const mpv_event &event, QList<MpvReport> *reports);
     static void logMessage(const mpv_event_log_message &message);
     void acceptEntry(qint64 entryId);
+    // True when an end with `error` is really the end of a file that played without sound.
+    bool playedWithoutSound(int error) const;
 
     mpv_handle *m_handle = nullptr;
     MpvRunProbe::Wants m_wants;
@@ -95,4 +97,8 @@ private:
     qint64 m_expectedEntry = -1; // -1 while the number is not known yet
     qint64 m_startedEntry = -1;  // the entry whose start was seen last
     bool m_current = false;      // reports now belong to the file opened last
+    // How far the current file played, of how long: libmpv ends a file whose
+    // sound output failed with that error even when its pictures played to the end.
+    double m_playedSeconds = 0;
+    double m_lengthSeconds = 0;
 };

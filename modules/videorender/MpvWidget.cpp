@@ -34,7 +34,8 @@ MpvSession::Options renderOptions(const VideoSettings &settings)
 MpvWidget::MpvWidget(const VideoSettings &settings, QWidget *parent, Qt::WindowFlags flags)
     : QOpenGLWidget(parent, flags),
       m_session(std::make_unique<MpvSession>(renderOptions(settings), settings.overrides, 0,
-                                             "could not create mpv context", "could not initialize mpv context"))
+                                             "could not create mpv context", "could not initialize mpv context")),
+      m_paintRider(new WindowPaintRider(this))
 {
     connect(this, &QOpenGLWidget::frameSwapped, this, &MpvWidget::swapped);
     m_session->observe();
@@ -177,7 +178,7 @@ void MpvWidget::maybeUpdate()
         swapped();
         doneCurrent();
     } else {
-        update();
+        m_paintRider->requestPaint();
     }
 }
 

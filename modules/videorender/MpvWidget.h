@@ -3,15 +3,18 @@
 // The first program's video surface: an OpenGL widget into which libmpv draws
 // its frames through the render API (update callback, queued repaint, drawn
 // into the widget's framebuffer upside down). Only a frame libmpv reports
-// ready is drawn, and drawn at once: the GUI thread never waits inside
-// libmpv for a frame or for its display time, so the other areas keep time. The render context lives with
-// the widget's GL context: it is made in initializeGL and freed, with that
-// context current, before the context or the player goes. Qt makes the GL
-// context anew when the widget's window changes or first shows; a file open
-// at that moment is opened again where it was once the new context stands,
-// since libmpv cannot carry its video output over.
+// ready is drawn: the GUI thread never waits inside libmpv for a frame or for
+// its display time, so the other areas keep time. The frame is drawn in the
+// window's next paint when others keep the window painting, else at once.
+// The render context lives with the widget's GL context: it is made in
+// initializeGL and freed, with that context current, before the context or
+// the player goes. Qt makes the GL context anew when the widget's window
+// changes or first shows; a file open at that moment is opened again where
+// it was once the new context stands, since libmpv cannot carry its video
+// output over.
 
 #include "modules/mpv/MpvSession.h"
+#include "modules/videorender/WindowPaintRider.h"
 
 #include <QOpenGLWidget>
 #include <QVariant>
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<MpvSession> m_session;
     mpv_render_context *m_gl = nullptr;
     bool m_frameReady = false; // libmpv has a frame to draw, not drawn yet
+    WindowPaintRider *m_paintRider; // a child
     bool m_drawnSinceSwap = false;
     bool m_blank = true; // the framebuffer was made anew and shows no frame yet
     bool m_renderFailed = false;
