@@ -6,19 +6,15 @@
 // renderer reached (the kernel's high-water mark, read while it lives) and
 // the most all of them held together at one look. Linux only (it reads /proc).
 
-#include <QDir>
-#include <QFile>
-#include <QHash>
+#include "support/WebEngineProcesses.h"
+
 #include <QSet>
-#include <QStringList>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
-
-#include <unistd.h>
 
 class WebEngineMemory
 {
@@ -48,46 +44,16 @@ public:
     int processes() const { return m_processes.load(); }
 
 private:
-    static QByteArray read(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    static qint64 statusKb(const QByteArray &status, const char *key)
-    {
-        for (const QByteArray &line : status.split('\n'))
-            if (line.startsWith(key))
-                return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLongLong();
-        return 0;
-    }
-
     void look(QSet<QString> &seenRenderers, QSet<QString> &seenProcesses)
     {
-        QHash<QString, QString> parentOf;
-        const QStringList pids = QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs);
-        for (const QString &pid : pids) {
-            const QByteArray stat = read(QStringLiteral("/proc/%1/stat").arg(pid));
-            parentOf.insert(pid, QString::fromLatin1(stat.mid(stat.lastIndexOf(')') + 2).split(' ').value(1)));
-        }
-        const QString self = QString::number(::getpid());
         qint64 allKb = 0;
-        for (const QString &pid : pids) {
-            QString up = parentOf.value(pid);
-            for (int hops = 0; hops < 8 && !up.isEmpty() && up != self; ++hops)
-                up = parentOf.value(up);
-            if (up != self || !read(QStringLiteral("/proc/%1/comm").arg(pid)).startsWith("QtWebEngineProc"))
+        for (const WebEngineProcesses::Process &process : WebEngineProcesses::started()) {
+            seenProcesses.insert(process.pid);
+            allKb += process.residentKb;
+            if (!process.renderer)
                 continue;
-            seenProcesses.insert(pid);
-            const QByteArray status = read(QStringLiteral("/proc/%1/status").arg(pid));
-            allKb += statusKb(status, "VmRSS:");
-            // A renderer says so, or was forked from a zygote, whose command line it keeps.
-            const bool renderer
-                = read(QStringLiteral("/proc/%1/cmdline").arg(pid)).contains("--type=renderer")
-                  || read(QStringLiteral("/proc/%1/cmdline").arg(parentOf.value(pid))).contains("--type=zygote");
-            if (!renderer)
-                continue;
-            seenRenderers.insert(pid);
-            m_rendererPeakKb = qMax(m_rendererPeakKb.load(), statusKb(status, "VmHWM:"));
+            seenRenderers.insert(process.pid);
+            m_rendererPeakKb = qMax(m_rendererPeakKb.load(), process.peakKb);
         }
         m_allPeakKb = qMax(m_allPeakKb.load(), allKb);
         m_renderers = seenRenderers.size();

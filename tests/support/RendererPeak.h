@@ -5,16 +5,13 @@
 // that is ended takes its kernel high-water mark with it, so it is read
 // while it lives. Linux only (it reads /proc).
 
-#include <QDir>
-#include <QFile>
-#include <QHash>
+#include "support/WebEngineProcesses.h"
+
 #include <QSet>
 
 #include <atomic>
 #include <chrono>
 #include <thread>
-
-#include <unistd.h>
 
 class RendererPeak
 {
@@ -37,43 +34,19 @@ public:
     int renderers() const { return m_renderers.load(); }
 
 private:
-    static QByteArray read(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
     void run()
     {
         QSet<QString> seen;
         while (!m_stop) {
-            QHash<QString, QString> parentOf;
-            const QStringList pids = QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs);
-            for (const QString &pid : pids) {
-                const QByteArray stat = read(QStringLiteral("/proc/%1/stat").arg(pid));
-                parentOf.insert(pid, QString::fromLatin1(stat.mid(stat.lastIndexOf(')') + 2).split(' ').value(1)));
-            }
-            const QString self = QString::number(::getpid());
-            for (const QString &pid : pids) {
-                QString up = parentOf.value(pid);
-                for (int hops = 0; hops < 8 && !up.isEmpty() && up != self; ++hops)
-                    up = parentOf.value(up);
-                // A renderer is forked from a zygote, whose command line it keeps.
-                const QString parent = parentOf.value(pid);
-                const bool renderer = read(QStringLiteral("/proc/%1/cmdline").arg(pid)).contains("--type=renderer")
-                                      || read(QStringLiteral("/proc/%1/cmdline").arg(parent)).contains("--type=zygote");
-                if (up != self || !renderer)
+            for (const WebEngineProcesses::Process &process : WebEngineProcesses::started()) {
+                if (!process.renderer)
                     continue;
-                if (!seen.contains(pid)) {
-                    seen.insert(pid);
+                if (!seen.contains(process.pid)) {
+                    seen.insert(process.pid);
                     ++m_renderers;
                 }
-                for (const QByteArray &line : read(QStringLiteral("/proc/%1/status").arg(pid)).split('\n')) {
-                    if (line.startsWith("VmHWM:")) {
-                        const qint64 kb = line.mid(6).trimmed().split(' ').value(0).toLongLong();
-                        if (kb > m_peakKb.load())
-                            m_peakKb = kb;
-                    }
-                }
+                if (process.peakKb > m_peakKb.load())
+                    m_peakKb = process.peakKb;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
