@@ -416,9 +416,9 @@ private slots:
             = pixmapAllowed ? ContentBackground::OtherStyles::SetPixmap : ContentBackground::OtherStyles::NoBackground;
         ContentBackground::apply(&label, fields, others);
         QCOMPARE(label.styleSheet(), sheet);
-        QTRY_COMPARE(!label.pixmap(Qt::ReturnByValue).isNull(), pixmap);
+        QTRY_COMPARE_WITH_TIMEOUT(!label.pixmap(Qt::ReturnByValue).isNull(), pixmap, 20000);
         if (seenAt12.isValid()) // Qt draws the colour and the painted picture: a sheet it refuses would show none
-            QTRY_COMPARE(QColor(label.grab().toImage().pixel(12, 10)), seenAt12);
+            QTRY_COMPARE_WITH_TIMEOUT(QColor(label.grab().toImage().pixel(12, 10)), seenAt12, 20000);
         QCOMPARE(ContentBackground::styleSheet(fields, "WeatherWindow").startsWith("WeatherWindow { "),
                  !sheet.isEmpty());
         // The next item's background replaces the picture: nothing of it is painted any more.

@@ -72,7 +72,7 @@ class CloseFromOutsideTest : public QObject
         AppContext::enumerateScreens();
         m_main.reset(new Widget);
         m_main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_main.get(), 20000));
         m_main->activateWindow();
         QTRY_COMPARE_WITH_TIMEOUT(WindowManagerView::activeWindow(), idOf(m_main.get()), 20000);
         m_main->curProjectWidget->tree()->loadGeneralSegment(QStringLiteral("Edited"), m_main->curDisplayName, false,

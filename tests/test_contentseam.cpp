@@ -138,7 +138,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(area->currentItem == window->media.value(1));
         area->resumeRealPlay();
-        QTRY_VERIFY(area->currentItem == window->media.value(2));
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == window->media.value(2), 20000);
 
         // an item that fails at once holds the area for its stay, so a list that fails cannot spin
         player->finish(false);

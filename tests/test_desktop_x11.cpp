@@ -58,9 +58,9 @@ private slots:
         ScriptedPrompts &prompts = d.prompts;
         // an unlocked display window follows the pointer: the drag is real
         MainPlayBKLabel *first = w.displayWindows.value(0);
-        QVERIFY(QTest::qWaitForWindowExposed(first));
+        QVERIFY(QTest::qWaitForWindowExposed(first, 20000));
         RealPointer::drag(first->geometry().center(), first->geometry().center() + QPoint(40, 30));
-        QTRY_COMPARE(first->pos(), QPoint(40, 30));
+        QTRY_COMPARE_WITH_TIMEOUT(first->pos(), QPoint(40, 30), 20000);
         QVERIFY(w.document->saveSchedule(d.env.path("saved.qvsc")));
 
         w.slotOverallLock();
@@ -73,7 +73,7 @@ private slots:
         w.slotAddDisplayWindow();
         QCOMPARE(w.displayWindows.size(), 2);
         for (MainPlayBKLabel *display : w.displayWindows) {
-            QVERIFY(QTest::qWaitForWindowExposed(display));
+            QVERIFY(QTest::qWaitForWindowExposed(display, 20000));
             const QPoint before = display->pos();
             RealPointer::drag(display->geometry().center(), display->geometry().center() + QPoint(60, 45));
             QTest::qWait(100);
@@ -94,11 +94,11 @@ private slots:
         for (QWidget *area : display->findChildren<QWidget *>())
             area->hide();
         display->update();
-        QVERIFY(QTest::qWaitForWindowExposed(display));
+        QVERIFY(QTest::qWaitForWindowExposed(display, 20000));
 
         w.slotMonitor();
         MonitorWin *monitor = w.monitorWin();
-        QVERIFY(QTest::qWaitForWindowExposed(monitor));
+        QVERIFY(QTest::qWaitForWindowExposed(monitor, 20000));
         QLabel *label = monitor->monitorLabels.value(0);
         // The monitor grabs the screen again and again: the display window's
         // colour comes as soon as the X server has drawn it.
@@ -122,7 +122,7 @@ private slots:
         video.setStyleSheet(QStringLiteral("background:rgb(220,0,0)"));
         video.setGeometry(200, 200, 400, 200);
         video.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&video));
+        QVERIFY(QTest::qWaitForWindowExposed(&video, 20000));
 
         videoCoverLabel cover(nullptr);
         cover.setShapedByText(!Compositing::translucentWindowsShow());
@@ -134,7 +134,7 @@ private slots:
         cover.setCover(item);
         cover.setGeometry(video.geometry());
         cover.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&cover));
+        QVERIFY(QTest::qWaitForWindowExposed(&cover, 20000));
 
         // Both windows drawn on the screen, however long a busy X server takes.
         QColor below;

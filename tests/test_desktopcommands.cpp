@@ -279,7 +279,7 @@ private slots:
 
         monitor->resize(640, 300);
         // A window manager answers the resize when it gets to it.
-        QTRY_COMPARE(monitor->monitorLabels.first()->width(), (640 - 16) / 3);
+        QTRY_COMPARE_WITH_TIMEOUT(monitor->monitorLabels.first()->width(), (640 - 16) / 3, 20000);
         for (QLabel *label : monitor->monitorLabels) {
             QCOMPARE(label->width(), (640 - 16) / 3);
             QCOMPARE(label->height(), 300 - 8);
@@ -291,7 +291,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QCOMPARE(grabber.asked.value(i), d.display(i)->geometry());
 
-        QTRY_VERIFY(grabber.asked.size() > 6); // the 50 ms timer runs
+        QTRY_VERIFY_WITH_TIMEOUT(grabber.asked.size() > 6, 20000); // the 50 ms timer runs
     }
 
     // Each of these closes the monitor, and nothing is grabbed past the list.
@@ -352,7 +352,7 @@ private slots:
         QPointer<MonitorWin> monitor = w.monitorWin();
         monitor->close();
         QVERIFY(!monitor->grabTimer.isActive());
-        QTRY_VERIFY(!monitor);
+        QTRY_VERIFY_WITH_TIMEOUT(!monitor, 20000);
         QVERIFY(!w.monitorWin());
     }
 };

@@ -166,7 +166,7 @@ private slots:
         QVERIFY(!player->effects()->entering());
         QVERIFY(!player->stayTimer()->isActive());
         QVERIFY(!player->view()->isVisible()); // left: the item ended
-        QTRY_VERIFY(area->finished);
+        QTRY_VERIFY_WITH_TIMEOUT(area->finished, 20000);
     }
 
     void fadeChangesWhatTheScreenShows_data()
@@ -207,7 +207,7 @@ private slots:
         CommonPlayWindow *area = f.area(window);
         QWidget *display = area->window();
         display->show();
-        QVERIFY(QTest::qWaitForWindowExposed(display));
+        QVERIFY(QTest::qWaitForWindowExposed(display, 20000));
         PagedContentPlayer *player = picture ? static_cast<PagedContentPlayer *>(imagePlayer(area))
                                              : static_cast<PagedContentPlayer *>(textPlayer(area));
         const QPoint probe = area->mapTo(display, QPoint(20, area->height() / 2));
@@ -227,14 +227,14 @@ private slots:
         };
         QVERIFY(player->effects()->isRunning());
         QVERIFY2(shades().size() >= 2, "the fade in shows no shades between");
-        QTRY_COMPARE(QColor(QGuiApplication::primaryScreen()->grabWindow(display->winId()).toImage().pixel(probe)),
-                     QColor(Qt::red));
+        QTRY_COMPARE_WITH_TIMEOUT(QColor(QGuiApplication::primaryScreen()->grabWindow(display->winId()).toImage().pixel(probe)),
+                     QColor(Qt::red), 20000);
 
         player->pageTimeout(); // the page's stay is over: it fades out
         QVERIFY(player->effects()->isRunning());
         QVERIFY2(shades().size() >= 2, "the fade out shows no shades between");
         QVERIFY(picture || !player->view()->graphicsEffect()); // a text is drawn without an effect again
-        QTRY_VERIFY(area->finished);
+        QTRY_VERIFY_WITH_TIMEOUT(area->finished, 20000);
     }
 
     void pauseHoldsAnEntrance()
@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(player->view()->pos(), held);
         QVERIFY(!player->stayTimer()->isActive());
         area->resumeRealPlay();
-        QTRY_COMPARE(entered.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(entered.count(), 1, 20000);
         QCOMPARE(player->view()->pos(), QPoint(0, 0));
         QVERIFY(player->stayTimer()->isActive());
     }

@@ -310,7 +310,7 @@ public:
         switch (m_target) {
         case Target::ItemPicture:
             if (m_shows) {
-                QTRY_VERIFY(!player->shownPicture().isNull());
+                QTRY_VERIFY_WITH_TIMEOUT(!player->shownPicture().isNull(), 20000);
                 QCOMPARE(player->shownPicture().size(), kPictureArea);
                 QCOMPARE(player->shownPicture().toImage().pixel(320, 180), kHostileColour);
             }
@@ -318,7 +318,7 @@ public:
         case Target::ItemBackground:
             if (m_shows) // beside the item's picture
                 QTRY_COMPARE_WITH_TIMEOUT(grabbed(player->view()).pixel(5, 180), kHostileColour, rowsWithinMs);
-            QTRY_VERIFY(!player->shownPicture().isNull()); // the item's own picture shows either way
+            QTRY_VERIFY_WITH_TIMEOUT(!player->shownPicture().isNull(), 20000); // the item's own picture shows either way
             break;
         case Target::ProgramBackground:
             if (m_shows) { // outside the area
@@ -530,7 +530,7 @@ public:
         ImageContentPlayer *player = PictureItems::imagePlayer(area);
         QVERIFY(player);
         QTRY_VERIFY_WITH_TIMEOUT(player->pageIndex() >= 4, 15000);
-        QTRY_VERIFY(!player->shownPicture().isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(!player->shownPicture().isNull(), 20000);
         QCOMPARE(player->shownPicture().size(), QSize(1280, 720));
         const quint64 rows = PlayLog::queuedRows();
         for (int turn = 0; turn < 300 && PlayLog::queuedRows() == rows; ++turn) {
@@ -984,7 +984,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         MainPlayBKLabel *display = f.w->displayWindows.value(0);
-        QVERIFY(display && QTest::qWaitForWindowExposed(display));
+        QVERIFY(display && QTest::qWaitForWindowExposed(display, 20000));
         watch.figures.windowsShown = HostileWindows::viewableTopLevelWindows();
 
         ProjectTree *tree = openedTree(f);

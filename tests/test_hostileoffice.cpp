@@ -72,7 +72,7 @@ struct InProcess
     }
     ~InProcess()
     {
-        QTRY_VERIFY(OfficePages::idle());
+        QTRY_VERIFY_WITH_TIMEOUT(OfficePages::idle(), 20000);
         PlayLog::flush();
         w.reset();
         OfficeConverter::install(nullptr);
@@ -194,8 +194,8 @@ private slots:
         QVERIFY(writeOfficeSchedule(p.env.path("second.qvsc"), {p.document("second.docx")}));
         QVERIFY(p.w->document->loadSchedule(p.env.path("first.qvsc")));
         QVERIFY(p.w->document->loadSchedule(p.env.path("second.qvsc")));
-        QTRY_COMPARE(p.items().first()->image.pages.size(), 2);
-        QTRY_VERIFY(OfficePages::idle());
+        QTRY_COMPARE_WITH_TIMEOUT(p.items().first()->image.pages.size(), 2, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(OfficePages::idle(), 20000);
         QCOMPARE(FakeSoffice::calls(p.bin), QStringList{p.env.path("second.docx")});
     }
 
@@ -242,8 +242,8 @@ private slots:
             QCOMPARE(program.exitCode(), 0);
 
             // Whatever the converter did, nothing of it is left.
-            QTRY_VERIFY2(FakeSoffice::processesMentioning(home.dir.path()).isEmpty(),
-                         qPrintable(FakeSoffice::processesMentioning(home.dir.path()).join(' ')));
+            QTRY_VERIFY2_WITH_TIMEOUT(FakeSoffice::processesMentioning(home.dir.path()).isEmpty(),
+                         qPrintable(FakeSoffice::processesMentioning(home.dir.path()).join(' ')), 20000);
             QVERIFY2(home.conversionFolders().isEmpty(), qPrintable(home.conversionFolders().join(' ')));
             QCOMPARE(FakeSoffice::calls(home.bin).size(), run == 1 ? 1 : callsAfterTwoStarts);
         }

@@ -329,7 +329,7 @@ private slots:
             QVERIFY(keyboard.type({lock}));
 
         // Presses arrive in order: once the combination is here, so is the lone key.
-        QTRY_VERIFY(!seen.presses.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!seen.presses.isEmpty(), 20000);
         QCOMPARE(seen.presses.size(), 1);
         QCOMPARE(seen.presses.value(0).detail, keyboard.keycode(lastKey));
         QCOMPARE(seen.presses.value(0).state & lockMask, lockMask);

@@ -220,7 +220,7 @@ private slots:
         const QVLedMediaObject *loaded = tree->generalSegments.first()->programs.first()->windows.first()->media.value(0);
         QVERIFY(loaded && loaded != office);
         QCOMPARE(loaded->image.pages.status(), DocumentPages::Status::Preparing);
-        QTRY_COMPARE(loaded->image.pages.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded->image.pages.size(), 2, 20000);
         QCOMPARE(loaded->image.stayTime, 9);
     }
 

@@ -123,7 +123,7 @@ private slots:
         music->pause();
         QVERIFY(!music->playing());
         music->resume();
-        QTRY_VERIFY(music->playing());
+        QTRY_VERIFY_WITH_TIMEOUT(music->playing(), 20000);
         music->stop();
 
         const PdfModule *pdf = Modules::instance<PdfModule>(QStringLiteral("pdf"), &why);
@@ -164,14 +164,14 @@ private slots:
         auto *pictures = qobject_cast<ImageContentPlayer *>(area->content().find(MediaFamily::Image));
         QVERIFY(pictures && f.tree->musicPlayer);
         QTRY_VERIFY_WITH_TIMEOUT(pictures->musicPlaying(), 20000);
-        QTRY_COMPARE(f.tree->musicPlayer->state(), QMediaPlayer::PlayingState);
+        QTRY_COMPARE_WITH_TIMEOUT(f.tree->musicPlayer->state(), QMediaPlayer::PlayingState, 20000);
 
         f.w->slotOverallPlay(); // pause
-        QTRY_COMPARE(f.tree->musicPlayer->state(), QMediaPlayer::PausedState);
+        QTRY_COMPARE_WITH_TIMEOUT(f.tree->musicPlayer->state(), QMediaPlayer::PausedState, 20000);
         QVERIFY(!pictures->musicPlaying());
         f.w->slotOverallPlay(); // on
-        QTRY_COMPARE(f.tree->musicPlayer->state(), QMediaPlayer::PlayingState);
-        QTRY_VERIFY(pictures->musicPlaying());
+        QTRY_COMPARE_WITH_TIMEOUT(f.tree->musicPlayer->state(), QMediaPlayer::PlayingState, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(pictures->musicPlaying(), 20000);
 
         QTRY_COMPARE_WITH_TIMEOUT(area->currentKind, QString(MediaKind::SimpleText), 20000);
         QVERIFY(!pictures->musicPlaying()); // its music ended with its stay

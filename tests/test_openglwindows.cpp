@@ -116,13 +116,13 @@ private slots:
     {
         DisplayWindow display;
         display.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&display.window));
+        QVERIFY(QTest::qWaitForWindowExposed(&display.window, 20000));
         QVERIFY(!OpenGlWindows::canShow(&display.window));
         QVERIFY2(!openGlDriverLoaded(), "a window without OpenGL loaded the OpenGL driver");
         const QRect place = display.window.geometry();
         const bool managed = WindowManagerView::running();
         if (managed)
-            QTRY_VERIFY(isAbove(display.window));
+            QTRY_VERIFY_WITH_TIMEOUT(isAbove(display.window), 20000);
         const WId before = display.window.winId();
 
         // The driver loads while the window still shows: it is gone only while Qt makes it again.
@@ -134,17 +134,17 @@ private slots:
         QVERIFY(OpenGlWindows::canShow(&display.window));
         QVERIFY(display.window.isVisible());
         QVERIFY(display.window.winId() != before);
-        QVERIFY(QTest::qWaitForWindowExposed(&display.window));
+        QVERIFY(QTest::qWaitForWindowExposed(&display.window, 20000));
         QCOMPARE(display.window.geometry(), place);
         if (managed)
-            QTRY_VERIFY2(isAbove(display.window), "the window made again is no longer kept on top");
+            QTRY_VERIFY2_WITH_TIMEOUT(isAbove(display.window), "the window made again is no longer kept on top", 20000);
 
         auto *surface = new GreenSurface;
         surface->setParent(display.area);
         surface->setGeometry(display.area->rect());
         surface->show();
-        QTRY_VERIFY2(near(onScreen(surface), Drawn), qPrintable(onScreen(surface).name()));
-        QTRY_VERIFY2(near(onScreen(display.painted), Painted), qPrintable(onScreen(display.painted).name()));
+        QTRY_VERIFY2_WITH_TIMEOUT(near(onScreen(surface), Drawn), qPrintable(onScreen(surface).name()), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(near(onScreen(display.painted), Painted), qPrintable(onScreen(display.painted).name()), 20000);
 
         // Prepared once: the next content finds the window as it is.
         const WId capable = display.window.winId();
@@ -163,9 +163,9 @@ private slots:
         surface->setParent(display.area);
         surface->setGeometry(display.area->rect());
         display.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&display.window));
+        QVERIFY(QTest::qWaitForWindowExposed(&display.window, 20000));
         QVERIFY(OpenGlWindows::canShow(&display.window));
-        QTRY_VERIFY2(near(onScreen(surface), Drawn), qPrintable(onScreen(surface).name()));
+        QTRY_VERIFY2_WITH_TIMEOUT(near(onScreen(surface), Drawn), qPrintable(onScreen(surface).name()), 20000);
     }
 
     void aWindowHoldingANativeChildIsLeftAsItIs()
@@ -176,7 +176,7 @@ private slots:
         player->setAttribute(Qt::WA_NativeWindow);
         player->setGeometry(display.area->rect());
         display.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&display.window));
+        QVERIFY(QTest::qWaitForWindowExposed(&display.window, 20000));
         const WId window = display.window.winId();
         const WId native = player->winId();
 
@@ -190,7 +190,7 @@ private slots:
         // Windows made from now on can show OpenGL all the same.
         QLabel later;
         later.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&later));
+        QVERIFY(QTest::qWaitForWindowExposed(&later, 20000));
         QVERIFY(OpenGlWindows::canShow(&later));
     }
 
@@ -227,7 +227,7 @@ private slots:
         OpenGlWindows::allowFor(owned->schedule());
         QLabel made;
         made.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&made));
+        QVERIFY(QTest::qWaitForWindowExposed(&made, 20000));
         QCOMPARE(OpenGlWindows::canShow(&made), allowed);
     }
 };

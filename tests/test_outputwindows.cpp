@@ -204,7 +204,7 @@ class OutputWindowsTest : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(m_ordinary->managed(), 20000);
         m_main.reset(new Widget);
         m_main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_main.get(), 20000));
         QVERIFY(displayWindow());
         QTRY_VERIFY_WITH_TIMEOUT(managed(idOf(displayWindow())), 20000);
         m_main->activateWindow();

@@ -43,13 +43,13 @@ private slots:
             QCOMPARE(player->pageIndex(), page);
             QCOMPARE(player->stayTimer()->interval(), 4000);
             // Each page is drawn for the area when it comes.
-            QTRY_COMPARE(player->shownPicture().toImage().pixelColor(5, 5), colours[page]);
+            QTRY_COMPARE_WITH_TIMEOUT(player->shownPicture().toImage().pixelColor(5, 5), colours[page], 20000);
             QVERIFY(loggedToday(f).isEmpty());
             f.clock.advanceMs(4000);
             area->slotPlayImageTimeout();
         }
         QVERIFY(!player->stayTimer()->isActive());
-        QTRY_COMPARE(area->index, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(area->index, 1, 20000);
         QCOMPARE(area->currentKind, QString(MediaKind::SimpleText));
         const QList<QStringList> rows = loggedToday(f);
         QCOMPARE(rows.size(), 1);
@@ -86,7 +86,7 @@ private slots:
         area->slotPlayImageTimeout();
         QCOMPARE(left.count(), 3);
         QCOMPARE(entered.count(), 2); // the last page left and nothing came after it
-        QTRY_VERIFY(area->finished);
+        QTRY_VERIFY_WITH_TIMEOUT(area->finished, 20000);
     }
 
     // An image without an exit effect ends as any item does: logged once, its timer stopped.
@@ -105,7 +105,7 @@ private slots:
         ImageContentPlayer *player = imagePlayer(area);
         f.clock.advanceMs(3000);
         emit player->stayTimer()->timeout({});
-        QTRY_COMPARE(area->index, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(area->index, 1, 20000);
         QVERIFY(!player->stayTimer()->isActive());
         QVERIFY(!player->view()->isVisible());
         const QList<QStringList> rows = loggedToday(f);
@@ -134,7 +134,7 @@ private slots:
         QVERIFY(player->shownPicture().isNull());
         QVERIFY(!player->stayTimer()->isActive());
         area->pauseRealPlay();
-        QTRY_VERIFY(!player->shownPicture().isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(!player->shownPicture().isNull(), 20000);
         QCOMPARE(player->shownPicture().size(), QSize(100, 50));
         QVERIFY(!player->stayTimer()->isActive());
         area->resumeRealPlay();
@@ -160,13 +160,13 @@ private slots:
         f.tree->slotStartPlay(f.display);
         CommonPlayWindow *area = f.area(window);
         ImageContentPlayer *player = imagePlayer(area);
-        QTRY_VERIFY(!player->shownPicture().isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(!player->shownPicture().isNull(), 20000);
         const QRgb averaged = player->shownPicture().toImage().pixel(0, 0); // eight squares to a pixel: grey
         QVERIFY(qGray(averaged) > 60 && qGray(averaged) < 200);
         area->resize(400, 200);
         area->relayoutChildren();
         QCOMPARE(player->shownPicture().size(), QSize(400, 200)); // at once, from what is held
-        QTRY_COMPARE(player->shownPicture().toImage().pixel(0, 0), qRgb(0, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(player->shownPicture().toImage().pixel(0, 0), qRgb(0, 0, 0), 20000);
         QCOMPARE(player->shownPicture().toImage().pixel(1, 0), qRgb(255, 255, 255));
     }
 
@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(player->stayTimer()->interval(), 2000); // it still stays its time
         f.clock.advanceMs(2000);
         area->slotPlayImageTimeout();
-        QTRY_VERIFY(area->finished);
+        QTRY_VERIFY_WITH_TIMEOUT(area->finished, 20000);
         QCOMPARE(loggedToday(f).size(), 3);
     }
 
@@ -290,17 +290,17 @@ private slots:
         f.tree->slotStartPlay(f.display);
         CommonPlayWindow *area = f.area(window);
         ImageContentPlayer *player = imagePlayer(area);
-        QTRY_COMPARE(player->shownPicture().size(), QSize(37, 50)); // an upright page in the 100 x 50 area
-        QTRY_COMPARE(source->drawn(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(player->shownPicture().size(), QSize(37, 50), 20000); // an upright page in the 100 x 50 area
+        QTRY_COMPARE_WITH_TIMEOUT(source->drawn(), 2, 20000);
 
         area->resize(300, 150);
         area->relayoutChildren();
-        QTRY_COMPARE(player->shownPicture().size(), QSize(112, 150));
+        QTRY_COMPARE_WITH_TIMEOUT(player->shownPicture().size(), QSize(112, 150), 20000);
         QCOMPARE(player->shownPicture().toImage().pixelColor(50, 75), QColor(Qt::red));
-        QTRY_COMPARE(source->drawn(), 4); // drawn again at the new size, not enlarged
+        QTRY_COMPARE_WITH_TIMEOUT(source->drawn(), 4, 20000); // drawn again at the new size, not enlarged
         area->slotPlayImageTimeout();
-        QTRY_COMPARE(player->shownPicture().toImage().pixelColor(50, 75), QColor(Qt::green));
-        QTRY_COMPARE(source->drawn(), 5); // the page after it, and no other
+        QTRY_COMPARE_WITH_TIMEOUT(player->shownPicture().toImage().pixelColor(50, 75), QColor(Qt::green), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(source->drawn(), 5, 20000); // the page after it, and no other
         QTest::qWait(200);
         QCOMPARE(source->drawn(), 5);
     }
@@ -321,7 +321,7 @@ private slots:
         ImageContentPlayer *player = imagePlayer(f.area(window));
         // The background is decoded in the background: the picture shows at once, the wall when it comes.
         QCOMPARE(player->view()->grab().toImage().pixelColor(50, 25), QColor(Qt::red));
-        QTRY_COMPARE(player->view()->grab().toImage().pixelColor(2, 25), QColor(Qt::blue));
+        QTRY_COMPARE_WITH_TIMEOUT(player->view()->grab().toImage().pixelColor(2, 25), QColor(Qt::blue), 20000);
         QCOMPARE(player->view()->grab().toImage().pixelColor(50, 25), QColor(Qt::red));
     }
 

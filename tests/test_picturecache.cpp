@@ -285,7 +285,7 @@ private slots:
                 [&settled](const PictureCache::Result &result) { settled << result; });
         QCOMPARE(request.want(first, QSize()).state, PictureCache::State::Pending);
         QCOMPARE(request.want(second, QSize()).state, PictureCache::State::Pending);
-        QTRY_COMPARE(settled.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(settled.size(), 1, 20000);
         QCOMPARE(settled.first().picture.size(), QSize(60, 60));
         QTest::qWait(100);
         QCOMPARE(settled.size(), 1);

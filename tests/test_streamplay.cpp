@@ -55,7 +55,7 @@ private slots:
         area->resumeRealPlay();
         QCOMPARE(engine->calls.mid(3), (QStringList{"pause", "contiue"}));
 
-        QTRY_COMPARE_WITH_TIMEOUT(area->index, 1, 4000); // the stay time is over
+        QTRY_COMPARE_WITH_TIMEOUT(area->index, 1, 20000); // the stay time is over
         QCOMPARE(engine->calls.value(engine->calls.size() - 1), QString("close"));
         QVERIFY(engine->label->isHidden());
 

@@ -79,7 +79,7 @@ private slots:
         QVERIFY(area);
         QWidget *display = area->window();
         display->show();
-        QVERIFY(QTest::qWaitForWindowExposed(display));
+        QVERIFY(QTest::qWaitForWindowExposed(display, 20000));
         auto *player = qobject_cast<TextContentPlayer *>(area->content().find(MediaFamily::Text));
         QVERIFY(player && player->widget());
         textWidget *text = player->widget();

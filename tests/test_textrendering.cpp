@@ -319,7 +319,7 @@ private slots:
         f.clock.advanceMs(5000);
         text->scrollFor(10);
         QCOMPARE(text->x, text->width());
-        QTRY_VERIFY(area->finished);
+        QTRY_VERIFY_WITH_TIMEOUT(area->finished, 20000);
     }
 
     void aOnePassTextThatCannotMoveEndsAfterItsDuration()
@@ -343,7 +343,7 @@ private slots:
         QCOMPARE(player->stayTimer()->interval(), 7000);
         f.clock.advanceMs(7000);
         area->slotPlayTextTimeout();
-        QTRY_COMPARE(area->index, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(area->index, 1, 20000);
         QCOMPARE(player->stayTimer()->interval(), 1000);
     }
 

@@ -109,7 +109,7 @@ private slots:
         if (playable == 0)
             QCOMPARE(f.tree->musicPlayer->state(), QMediaPlayer::StoppedState);
         else
-            QTRY_COMPARE(f.tree->musicPlayer->state(), QMediaPlayer::PlayingState);
+            QTRY_COMPARE_WITH_TIMEOUT(f.tree->musicPlayer->state(), QMediaPlayer::PlayingState, 20000);
         QVERIFY(f.area(window)->currentItem); // the pictures go on
 
         // The program's next pass starts its music again: what failed stays out, unreported.

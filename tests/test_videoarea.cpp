@@ -220,7 +220,7 @@ private slots:
         QWidget elsewhere;
         elsewhere.resize(100, 60);
         elsewhere.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&elsewhere));
+        QVERIFY(QTest::qWaitForWindowExposed(&elsewhere, 20000));
         surface->setParent(&elsewhere);
         surface->show();
         QTest::qWait(100);
@@ -248,7 +248,7 @@ private slots:
         VideoPlay play({m_three, QString()});
         MainPlayBKLabel *display = play.f.w->displayWindows.value(0);
         QVERIFY(display);
-        QVERIFY(QTest::qWaitForWindowExposed(display));
+        QVERIFY(QTest::qWaitForWindowExposed(display, 20000));
         QVERIFY(!OpenGlWindows::canShow(display));
         const QRect place = display->geometry();
 

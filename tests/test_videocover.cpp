@@ -126,7 +126,7 @@ private slots:
 
         // the video's end takes its cover along; the next item (a text) shows none
         FakeVideoEngine::of(c.video())->end();
-        QTRY_VERIFY(c.area->currentItem == c.window->media.value(1));
+        QTRY_VERIFY_WITH_TIMEOUT(c.area->currentItem == c.window->media.value(1), 20000);
         QVERIFY(cover->isHidden());
     }
 

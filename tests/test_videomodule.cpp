@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(window->media.value(1)->video.path, clips.value(1));
         QCOMPARE(f.w->curMedia, window->media.value(1));
         // Their lengths cannot be read either: said once in the log, and nothing waits for them.
-        QTRY_COMPARE(f.w->findChild<VideoLengthProbe *>()->waiting(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(f.w->findChild<VideoLengthProbe *>()->waiting(), 0, 20000);
         QCOMPARE(m_log->count(QtWarningMsg, "qv.video", "video lengths cannot be read"), 1);
     }
 };

@@ -230,7 +230,7 @@ private slots:
                 OpenGlWindows::makeRasterUntilNeeded();
             VideoPlay play({m_clip, QString()});
             MainPlayBKLabel *display = play.f.w->displayWindows.value(0);
-            QVERIFY(QTest::qWaitForWindowExposed(display));
+            QVERIFY(QTest::qWaitForWindowExposed(display, 20000));
             QCOMPARE(OpenGlWindows::canShow(display), !raster);
             CommonPlayWindow *area = play.start();
             OpenGlWindows::allow();

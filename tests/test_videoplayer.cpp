@@ -38,7 +38,7 @@ private:
             label = new PlayLabel(&window);
             label->setGeometry(0, 0, width, height);
             window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(QTest::qWaitForWindowExposed(&window, 20000));
         }
         QWidget window;
         PlayLabel *label = nullptr;

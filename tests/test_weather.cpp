@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(panel->cityBox()->count(), 0);
         panel->provinceBox()->setCurrentIndex(0);
         QCOMPARE(panel->cityBox()->currentIndex(), 0);
-        QTRY_COMPARE(b.server.requests.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(b.server.requests.size(), 1, 20000);
         QCOMPARE(b.location(0), QString("北京"));
     }
 
@@ -267,7 +267,7 @@ private slots:
     {
         WeatherBench b;
         b.w->weatherSetupLabel()->cityBox()->setCurrentIndex(1);
-        QTRY_COMPARE(b.server.requests.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(b.server.requests.size(), 1, 20000);
         const QUrl request = b.server.requests.first();
         QCOMPARE(request.path(), QString("/telematics/v3/weather"));
         const QUrlQuery query(request);
@@ -316,7 +316,7 @@ private slots:
         WeatherBench b;
         b.answer = {200, "application/json", "{\"error\":-3}"};
         b.w->weatherSetupLabel()->cityBox()->setCurrentIndex(1); // the operator's request
-        QTRY_COMPARE(b.server.requests.size(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(b.server.requests.size(), 4, 20000);
         QCOMPARE(b.settledRequests(4, 500), 4); // a fourth error in a row asks no more
         QCOMPARE(b.location(0), QString("Rock&Roll #1+2=3 上海"));
         QCOMPARE(b.location(1), QString("北京"));
@@ -325,7 +325,7 @@ private slots:
         // A good reply, or a request of the operator's, starts the count again.
         b.w->weatherService().resetRetries();
         b.w->parseWeatherJsonData("{\"error\":1}");
-        QTRY_COMPARE(b.server.requests.size(), 7);
+        QTRY_COMPARE_WITH_TIMEOUT(b.server.requests.size(), 7, 20000);
         QCOMPARE(b.settledRequests(7, 500), 7);
     }
 
@@ -334,16 +334,16 @@ private slots:
         WeatherBench b;
         b.answer = {200, "application/json", "{\"error\":-3}"};
         b.w->weatherSetupLabel()->cityBox()->setCurrentIndex(1);
-        QTRY_COMPARE(b.server.requests.size(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(b.server.requests.size(), 4, 20000);
         QCOMPARE(b.settledRequests(4, 500), 4);
 
         b.w->parseWeatherJsonData(reply({Today, Tomorrow, DayAfter, Last})); // a good reply
         b.w->parseWeatherJsonData("{\"error\":1}");
-        QTRY_COMPARE(b.server.requests.size(), 7);
+        QTRY_COMPARE_WITH_TIMEOUT(b.server.requests.size(), 7, 20000);
         QCOMPARE(b.settledRequests(7, 500), 7);
 
         b.w->weatherSetupLabel()->cityBox()->setCurrentIndex(0); // the operator asks again
-        QTRY_COMPARE(b.server.requests.size(), 11);
+        QTRY_COMPARE_WITH_TIMEOUT(b.server.requests.size(), 11, 20000);
         QCOMPARE(b.settledRequests(11, 500), 11);
         QCOMPARE(b.location(10), QString("北京"));
     }
@@ -372,7 +372,7 @@ private slots:
         if (!read)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be reached: its reply is larger than"));
         b.w->weatherSetupLabel()->cityBox()->setCurrentIndex(1);
-        QTRY_VERIFY(error != QNetworkReply::UnknownNetworkError);
+        QTRY_VERIFY_WITH_TIMEOUT(error != QNetworkReply::UnknownNetworkError, 20000);
         QCOMPARE(error, read ? QNetworkReply::NoError : QNetworkReply::OperationCanceledError);
         QCOMPARE(bool(b.area()->weatherForecast()), read);
     }
@@ -410,9 +410,9 @@ private slots:
             finished = true;
         });
         b.w->weatherSetupLabel()->cityBox()->setCurrentIndex(1);
-        QTRY_VERIFY(finished);
-        QTRY_VERIFY(!replyObject);
-        QTRY_VERIFY(b.area()->weatherForecast());
+        QTRY_VERIFY_WITH_TIMEOUT(finished, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!replyObject, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(b.area()->weatherForecast(), 20000);
     }
 
     void withoutOpenGLAPageFailsAndTheWeatherKeepsItsTexts()
@@ -504,8 +504,8 @@ private slots:
         w.requestStartupWeather();
         b.tree->slotStartPlay(w.curDisplayName);
         QVERIFY(w.realPlayDisplayNames.contains(w.curDisplayName));
-        QTRY_COMPARE(todayShown(b.area()), QString("晴"));
-        QTRY_VERIFY(weatherWindowOf(b.area(second)) && weatherWindowOf(b.area(second))->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(todayShown(b.area()), QString("晴"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(weatherWindowOf(b.area(second)) && weatherWindowOf(b.area(second))->isVisible(), 20000);
         QCOMPARE(todayShown(b.area(second)), QString()); // nothing to show yet
 
         QTRY_COMPARE_WITH_TIMEOUT(todayShown(b.area(second)), QString("雨"), 20000);

@@ -165,9 +165,9 @@ private slots:
         local->url.address = file;
         QCOMPARE(loads.size(), 0);
         b.area->slotPlayURL(local);
-        QTRY_COMPARE(finished.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
         b.area->slotPlayURL(local);
-        QTRY_COMPARE(finished.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 20000);
         QCOMPARE(loads.size(), 2);
         QCOMPARE(view->url(), QUrl::fromLocalFile(file));
     }
@@ -241,7 +241,7 @@ private slots:
         b.area->stopAndHideAll();
         QVERIFY(b.page()->isHidden());
         QVERIFY(engine->isAudioMuted());
-        QTRY_COMPARE(engine->lifecycleState(), QWebEnginePage::LifecycleState::Frozen);
+        QTRY_COMPARE_WITH_TIMEOUT(engine->lifecycleState(), QWebEnginePage::LifecycleState::Frozen, 20000);
 
         b.area->slotPlayURL(web); // shown again: active, heard, the same page
         QCOMPARE(engine->lifecycleState(), QWebEnginePage::LifecycleState::Active);

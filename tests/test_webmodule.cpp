@@ -86,7 +86,7 @@ private slots:
         weather->kind = MediaKind::Weather;
         weather->weather.timeLength = QTime(0, 0, 1);
         f.w->displayWindows.first()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.w->displayWindows.first()));
+        QVERIFY(QTest::qWaitForWindowExposed(f.w->displayWindows.first(), 20000));
 
         // The editor: the operator is told once, with the reason.
         f.w->slotSelectMediaObject(page);

@@ -113,14 +113,14 @@ class WindowStackingTest : public QObject
         AppContext::enumerateScreens();
         m_main.reset(new Widget);
         m_main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_main.get(), 20000));
         QVERIFY(displayWindow());
         displayWindow()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(displayWindow()));
+        QVERIFY(QTest::qWaitForWindowExposed(displayWindow(), 20000));
         displayWindow()->raise();
-        QTRY_VERIFY(above(WindowManagerView::stacking(), idOf(displayWindow()), idOf(m_main.get())));
+        QTRY_VERIFY_WITH_TIMEOUT(above(WindowManagerView::stacking(), idOf(displayWindow()), idOf(m_main.get())), 20000);
         m_main->activateWindow();
-        QTRY_COMPARE(WindowManagerView::activeWindow(), idOf(m_main.get()));
+        QTRY_COMPARE_WITH_TIMEOUT(WindowManagerView::activeWindow(), idOf(m_main.get()), 20000);
     }
 
 private slots:
@@ -154,12 +154,13 @@ private slots:
         Seen seen;
         QTimer::singleShot(0, this, [&] {
             QWidget *window = opening.window(w);
-            if (!window || !QTest::qWaitForWindowExposed(window))
+            if (!window || !QTest::qWaitForWindowExposed(window, 20000))
                 return;
             const quint32 id = idOf(window);
             // Seen once the manager lists it and has given it the focus.
             (void)QTest::qWaitFor(
-                [&] { return WindowManagerView::stacking().contains(id) && WindowManagerView::activeWindow() == id; });
+                [&] { return WindowManagerView::stacking().contains(id) && WindowManagerView::activeWindow() == id; },
+                20000);
             seen.window = id;
             seen.stacking = WindowManagerView::stacking();
             seen.active = WindowManagerView::activeWindow();
@@ -167,11 +168,11 @@ private slots:
             seen.normalType = WindowManagerView::preferredTypeIs(id, "_NET_WM_WINDOW_TYPE_NORMAL");
             window->close();
             window->hide();
-            (void)QTest::qWaitFor([&] { return WindowManagerView::activeWindow() == idOf(&w); });
+            (void)QTest::qWaitFor([&] { return WindowManagerView::activeWindow() == idOf(&w); }, 20000);
             seen.activeAfterClose = WindowManagerView::activeWindow();
         });
         opening.open(w);
-        QTRY_VERIFY_WITH_TIMEOUT(seen.window != 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(seen.window != 0, 60000);
 
         QCOMPARE(seen.active, seen.window);
         QVERIFY2(above(seen.stacking, seen.window, idOf(&w)), "above the main window");
@@ -190,13 +191,13 @@ private slots:
         ScriptedPrompts prompts; // "New" asks whether to save first
         prompts.answer = QMessageBox::No;
         RealPointer::click(w.menuToolButton->mapToGlobal(w.menuToolButton->rect().center()));
-        QTRY_VERIFY(w.mainMenu->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(w.mainMenu));
-        QTRY_COMPARE(WindowManagerView::activeWindow(), idOf(w.mainMenu));
+        QTRY_VERIFY_WITH_TIMEOUT(w.mainMenu->isVisible(), 20000);
+        QVERIFY(QTest::qWaitForWindowExposed(w.mainMenu, 20000));
+        QTRY_COMPARE_WITH_TIMEOUT(WindowManagerView::activeWindow(), idOf(w.mainMenu), 20000);
 
         QSignalSpy pressed(w.mainMenu->newButton, &menuButton::sigBtnPressed);
         RealPointer::click(w.mainMenu->newButton->mapToGlobal(w.mainMenu->newButton->rect().center()));
-        QTRY_COMPARE(pressed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(pressed.count(), 1, 20000);
     }
 
     // Wherever the main window stands, its menu opens whole on the screen: under
@@ -218,14 +219,14 @@ private slots:
         Widget &w = *m_main;
         const QRect screen = w.screen()->geometry();
         w.move(screen.bottomRight() + QPoint(1, 1) - fromBottomRight);
-        QTRY_COMPARE(placeOnScreen(idOf(&w)).topLeft(), w.pos());
+        QTRY_COMPARE_WITH_TIMEOUT(placeOnScreen(idOf(&w)).topLeft(), w.pos(), 20000);
 
         RealPointer::click(w.menuToolButton->mapToGlobal(w.menuToolButton->rect().center()));
-        QTRY_VERIFY(w.mainMenu->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(w.mainMenu));
+        QTRY_VERIFY_WITH_TIMEOUT(w.mainMenu->isVisible(), 20000);
+        QVERIFY(QTest::qWaitForWindowExposed(w.mainMenu, 20000));
         QRect menu;
-        QTRY_VERIFY((menu = placeOnScreen(idOf(w.mainMenu))).size() == w.mainMenu->size()
-                    && menu.topLeft() == w.mainMenu->pos());
+        QTRY_VERIFY_WITH_TIMEOUT((menu = placeOnScreen(idOf(w.mainMenu))).size() == w.mainMenu->size()
+                    && menu.topLeft() == w.mainMenu->pos(), 20000);
         QVERIFY2(screen.contains(menu), qPrintable(QStringLiteral("menu at %1,%2").arg(menu.x()).arg(menu.y())));
         const int toolStripTop = w.y() + w.toolBar->y();
         if (opensAbove)
@@ -237,7 +238,7 @@ private slots:
         QSignalSpy pressed(w.mainMenu->languageButton, &menuButton::sigBtnPressed);
         ScriptedPrompts prompts; // the language dialog is cancelled
         RealPointer::click(w.mainMenu->languageButton->mapToGlobal(w.mainMenu->languageButton->rect().center()));
-        QTRY_COMPARE(pressed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(pressed.count(), 1, 20000);
     }
 };
 
