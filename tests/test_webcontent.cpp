@@ -22,7 +22,9 @@
 
 #include <QApplication>
 #include <QCameraInfo>
+#include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QWebEnginePage>
@@ -50,6 +52,32 @@ WeatherForecast forecastWithPictures(const QString &a, const QString &b, const Q
     f.currentTemperature = "25℃";
     f.pictures = {a, b, c};
     return f;
+}
+
+// A page that tries every way a script has to read local files (a request, a
+// frame's document, a worker) and sends what it got to the test's server.
+// `base` is where the files it asks for lie, as a file: URL ending in "/".
+QByteArray fileReadingPage(const QString &reportTo, const QString &base)
+{
+    return QStringLiteral(R"(<html><body style="margin:0;background:#000">
+<img src="%2sib/red.png" style="position:fixed;left:0;top:0;width:100%;height:100%">
+<iframe id="frame" src="%2sib/secret.txt"></iframe>
+<script>
+function report(what, text) { new Image().src = '%1/report?' + what + '=' + encodeURIComponent(text); }
+function tryRead(name) {
+  try { var r = new XMLHttpRequest(); r.open('GET', '%2' + name, false); r.send(); report('xhr', r.responseText); }
+  catch (e) { report('xhr', 'refused'); }
+  fetch('%2' + name).then(a => a.text()).then(t => report('fetch', t)).catch(e => report('fetch', 'refused'));
+}
+['page/own.txt', 'sib/secret.txt', 'above.txt', 'page/link.txt', 'pages/secret.txt'].forEach(tryRead);
+try { new Worker('%2page/worker.js').onmessage = e => report('worker', e.data); }
+catch (e) { report('worker', 'refused'); }
+setTimeout(function () {
+  try { report('frame', document.getElementById('frame').contentDocument.body.innerText); }
+  catch (e) { report('frame', 'refused'); }
+  setTimeout(function () { report('done', 'yes'); }, 500);
+}, 1500);
+</script></body></html>)").arg(reportTo, base).toUtf8();
 }
 
 // One area of a display window, showing through the program's own players.
@@ -341,6 +369,64 @@ private slots:
         const QStringList said = log.texts("qv.playback").filter("renderer");
         QCOMPARE(said.size(), 1);
         QVERIFY2(said.first().contains(web->url.address), qPrintable(said.first()));
+    }
+
+    // A schedule made by someone else: its local page reads files of its own
+    // folder, but nothing outside it (a sibling folder, the folder above, a
+    // link in its folder to a file elsewhere),
+    // however a script asks; the pictures it names still show from any
+    // folder. A page from the network reads no local file at all.
+    void aPageReadsNoFileOutsideItsOwnFolder_data()
+    {
+        QTest::addColumn<bool>("local");
+        QTest::newRow("local page") << true;
+        QTest::newRow("page from the network") << false;
+    }
+    void aPageReadsNoFileOutsideItsOwnFolder()
+    {
+        QFETCH(bool, local);
+        LocalHttpServer server;
+        AreaBench bench;
+        QDir root(bench.env.path("site"));
+        QVERIFY(root.mkpath("page") && root.mkpath("sib") && root.mkpath("pages"));
+        const auto write = [&](const QString &name, const QByteArray &content) {
+            QFile file(root.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        };
+        write("page/own.txt", "own-words");
+        write("sib/secret.txt", "sibling-secret");
+        write("above.txt", "above-secret");
+        write("pages/secret.txt", "prefix-secret"); // a folder whose name begins with the page's
+        QVERIFY(QFile::link(root.filePath("sib/secret.txt"), root.filePath("page/link.txt")));
+        write("page/worker.js", "var r = new XMLHttpRequest(); try { r.open('GET', '../above.txt', false); r.send();"
+                                " postMessage(r.responseText); } catch (e) { postMessage('refused'); }");
+        QImage red(8, 8, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(root.filePath("sib/red.png")));
+        const QString base = QUrl::fromLocalFile(root.absolutePath() + "/").toString();
+        const QByteArray page = fileReadingPage(server.url(QString()), base);
+        write("page/index.html", page);
+        server.answers["/index.html"] = {200, "text/html", page};
+
+        QVLedMediaObject *web = bench.item(MediaKind::Url);
+        web->url.address = local ? root.filePath("page/index.html") : server.url("/index.html");
+        bench.area->slotPlayURL(web);
+        QTRY_VERIFY_WITH_TIMEOUT(server.requests.contains(QUrl("/report?done=yes")), 30000);
+
+        QStringList reported;
+        for (const QUrl &url : server.requests)
+            reported << QUrl::fromPercentEncoding(url.query(QUrl::FullyEncoded).toUtf8());
+        const QString all = reported.join('\n');
+        QVERIFY2(!all.contains("secret"), qPrintable(all));
+        QCOMPARE(reported.contains("xhr=own-words"), local);
+        if (local) {
+            // The picture from the sibling folder fills the area.
+            const QPoint middle = bench.area->mapToGlobal(bench.area->rect().center());
+            QTRY_COMPARE_WITH_TIMEOUT(
+                QGuiApplication::primaryScreen()->grabWindow(0, middle.x(), middle.y(), 1, 1).toImage().pixelColor(0, 0),
+                QColor(Qt::red), 20000);
+        }
     }
 
     void theWeatherWindowShowsTextsAsTheyCameAndSafePicturesOnce()

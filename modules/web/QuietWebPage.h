@@ -6,8 +6,9 @@
 // So a page answers its own dialogs at once (alert is taken as read, confirm
 // and prompt as cancelled), opens no further windows, chooses no files, is
 // refused every permission it asks for (place, camera, microphone,
-// notifications, full screen, storage), prints nothing, and keeps its
-// console messages to itself.
+// notifications, full screen, storage), prints nothing, keeps its
+// console messages to itself, and reads no local file outside its own
+// folder (LocalFileGuard).
 
 #include <QWebEnginePage>
 
