@@ -3,14 +3,14 @@
 
 #include "playback/CommonPlayWindow.h"
 
+#include "base/AppContext.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "model/KindNames.h"
 #include "model/MediaKinds.h"
 #include "model/QVLedMediaObject.h"
 #include "model/RecordSet.h"
 #include "model/ScheduleRecords.h"
-#include "base/AppContext.h"
-#include "base/Clock.h"
-#include "base/Log.h"
 #include "playback/MainPlayBKLabel.h"
 #include "playback/PlayLog.h"
 #include "playback/content/ContentPlayer.h"
@@ -23,6 +23,9 @@
 
 namespace {
 constexpr int kMinimumStayMs = 1000;
+// How long the picture before waits for an item whose stay is not known yet
+// (a video never previewed): a file that shows no picture by then is broken.
+constexpr int kUnknownStayWaitMs = 30000;
 } // namespace
 
 CommonPlayWindow::CommonPlayWindow(CommonWinObject *window, MainPlayBKLabel *owner)
@@ -39,7 +42,9 @@ CommonPlayWindow::CommonPlayWindow(CommonWinObject *window, MainPlayBKLabel *own
 
 CommonPlayWindow::~CommonPlayWindow()
 {
-    closeShowing(); // the program closes: what showed until now is proof of play too
+    // The program closes: what showed until now is proof of play too.
+    closeShowing();
+    endOutgoing(false);
     // Players stop before they go, so nothing decodes into a widget on its way out.
     stopAndHideAll();
 }
@@ -62,24 +67,37 @@ QString CommonPlayWindow::logNameOf(const QVLedMediaObject &item)
 
 void CommonPlayWindow::startRealPlay()
 {
+    ++m_playStarts;
     show();
     if (index < mediaList.size()) {
         playCurrentElement();
     } else {
         closeShowing();
+        endOutgoing(false);
+        stopAndHideAll();
         currentKind.clear();
         currentItem = nullptr;
+        m_currentPlayer = nullptr;
     }
 }
+
+namespace {
+qint64 monotonicNow()
+{
+    return Clock::current().elapsedMs();
+}
+} // namespace
 
 void CommonPlayWindow::playCurrentElement()
 {
     QVLedMediaObject *item = mediaList.value(index);
     if (!item)
         return;
+    leaveForNextItem();
     MediaFamily family;
     if (!MediaKinds::familyOf(item->kind, &family)) {
-        closeShowing();
+        endOutgoing(false);
+        stopAndHideAll();
         // Nothing can show it: step over it, as if it had played.
         QTimer::singleShot(0, this, [this, item] {
             if (mediaList.value(index) == item)
@@ -90,7 +108,6 @@ void CommonPlayWindow::playCurrentElement()
         currentKind = item->kind;
         return;
     }
-    closeShowing(); // an item started over (a program's next round, a time point) ends its showing
     currentItem = item;
     currentKind = item->kind;
     logName = logNameOf(*item);
@@ -99,49 +116,111 @@ void CommonPlayWindow::playCurrentElement()
     m_stayTimer.stop();
     m_elapsedBeforePause = 0;
     paused = false;
-    stopAndHideAll();
+    // Every player stops but the one whose picture stays until this item's first.
+    m_content.stopAllBut(m_outgoingPlayer);
+    previewKind.clear();
+    m_previewItem = nullptr;
     ++m_ticket;
     m_endReported = false;
+    m_pictureSeen = false;
+    m_failureLogged = false;
+    m_row = Row();
     m_currentPlayer = playerFor(family, *item);
     m_itemSucceeded = m_currentPlayer != nullptr;
-    // The row and the stay begin together, once a player has the item: a player
-    // made slowly (its module loaded on first use) delays the item, not its row.
-    m_itemStart = Clock::current().now();
-    m_runningSince = m_itemStart;
-    openShowing();
-    // An item no player can show holds its area, empty, for its stay, as a file that does not open.
-    m_endReported = m_currentPlayer == nullptr;
-    if (m_currentPlayer)
-        m_currentPlayer->show(item, ContentPlayer::Purpose::RealPlay, m_ticket);
-    // A player may end its item at once; then the stay timer already holds it.
-    if (!m_currentPlayer)
+    // A player made slowly (its module loaded on first use) delays the item;
+    // until its first picture the stay counts from here, as a deadline.
+    m_hadAt = Clock::current().now();
+    m_hadAtMs = monotonicNow();
+    m_runningSinceMs = m_hadAtMs;
+    if (!m_currentPlayer) {
+        // No player can show it: the area holds the item, empty, for its stay, as a file that does not open.
+        markFailed();
+        m_endReported = true;
         m_stayTimer.start(currentStayMs());
-    else if (!m_endReported && currentStayMs() >= 0)
-        m_stayTimer.start(currentStayMs());
+        return;
+    }
+    m_stayTimer.start(currentStayMs());
+    // The player may report its first picture, or its end, from within.
+    m_currentPlayer->show(item, ContentPlayer::Purpose::RealPlay, m_ticket);
+}
+
+void CommonPlayWindow::leaveForNextItem()
+{
+    if (m_row.open && m_currentPlayer && !m_outgoingPlayer) {
+        // Its picture stays on the screen until the next item's first picture replaces it.
+        m_outgoingPlayer = m_currentPlayer;
+        m_outgoingRow = m_row;
+        m_outgoingSucceeded = m_itemSucceeded && m_currentPlayer->contentOnScreen();
+        m_row.open = false;
+        m_outgoingPlayer->freeze();
+        return;
+    }
+    // Never on the screen (or the picture before it still is): it leaves
+    // with no row, or one "failed" row when it failed.
+    closeShowing();
+    if (m_currentPlayer && m_currentPlayer != m_outgoingPlayer)
+        m_currentPlayer->stop();
+    else if (m_currentPlayer)
+        m_currentPlayer->freeze(); // what it was bringing must not replace the picture kept
+}
+
+void CommonPlayWindow::endOutgoing(bool replacedInPlace)
+{
+    if (!m_outgoingPlayer)
+        return;
+    ContentPlayer *outgoing = m_outgoingPlayer;
+    m_outgoingPlayer = nullptr;
+    if (m_outgoingRow.open) {
+        m_outgoingRow.open = false;
+        // A player that shows the next item now speaks of that one, not of the picture kept.
+        const bool stillThere = outgoing == m_currentPlayer || outgoing->contentOnScreen();
+        writeRow(m_outgoingRow.name, m_outgoingRow.begin, m_outgoingRow.beginMs, m_outgoingSucceeded && stillThere);
+    }
+    if (!(replacedInPlace && outgoing == m_currentPlayer))
+        outgoing->stop();
+}
+
+void CommonPlayWindow::markFailed()
+{
+    m_itemSucceeded = false;
+    // The area shows nothing for a failed showing: the picture kept before leaves too.
+    endOutgoing(false);
 }
 
 void CommonPlayWindow::openShowing()
 {
-    m_showingStart = Clock::current().now();
-    m_showingOpen = true;
+    m_row.name = logName;
+    m_row.begin = Clock::current().now();
+    m_row.beginMs = monotonicNow();
+    m_row.open = true;
 }
 
 void CommonPlayWindow::closeShowing()
 {
-    if (!m_showingOpen)
-        return;
-    m_showingOpen = false;
     if (!currentItem)
         return;
-    const QDateTime now = Clock::current().now();
+    if (m_row.open) {
+        m_row.open = false;
+        // "success" only for content that reached the screen and was still there at the end.
+        const bool onScreen = !m_currentPlayer || m_currentPlayer->contentOnScreen();
+        if (m_itemSucceeded && !onScreen)
+            m_currentPlayer->showingEndedWithoutContent();
+        writeRow(m_row.name, m_row.begin, m_row.beginMs, m_itemSucceeded && onScreen);
+        m_failureLogged = m_failureLogged || !(m_itemSucceeded && onScreen);
+        return;
+    }
+    if (!m_itemSucceeded && !m_failureLogged) {
+        // One "failed" row for the stay it held, from when its player had it.
+        m_failureLogged = true;
+        writeRow(logName, m_hadAt, m_hadAtMs, false);
+    }
+}
+
+void CommonPlayWindow::writeRow(const QString &name, const QDateTime &begin, qint64 beginMs, bool succeeded)
+{
     if (!m_logWriter)
         m_logWriter = new writeLogThread(this);
-    // "success" only for content that reached the screen and was still there at the end.
-    const bool onScreen = !m_currentPlayer || m_currentPlayer->contentOnScreen();
-    if (m_itemSucceeded && !onScreen)
-        m_currentPlayer->showingEndedWithoutContent();
-    const bool succeeded = m_itemSucceeded && onScreen;
-    const QStringList row = PlayLog::makeRow(logName, m_showingStart, now, succeeded);
+    const QStringList row = PlayLog::makeRow(name, begin, Clock::current().now(), monotonicNow() - beginMs, succeeded);
     m_logWriter->setLogInfo(row.value(0), row.value(1), row.value(2), row.value(3), row.value(4), row.value(5),
                             row.value(6));
     m_logWriter->start();
@@ -162,6 +241,7 @@ ContentPlayer *CommonPlayWindow::playerFor(MediaFamily family, const QVLedMediaO
         return nullptr;
     }
     connect(player, &ContentPlayer::sigItemFinished, this, &CommonPlayWindow::onItemFinished);
+    connect(player, &ContentPlayer::sigOnScreen, this, &CommonPlayWindow::onOnScreen);
     if (auto *video = qobject_cast<VideoContentPlayer *>(player))
         connectVideo(video);
     handForecastTo(player);
@@ -178,9 +258,42 @@ int CommonPlayWindow::currentStayMs() const
     // showing tries again.
     if (m_endReported)
         return m_itemSucceeded ? kMinimumStayMs : stayMs(*currentItem);
+    // Until its first picture the item's stay is the longest the picture before may wait for it.
+    if (!m_pictureSeen)
+        return MediaKinds::staySeconds(*currentItem) > 0 ? stayMs(*currentItem) : kUnknownStayWaitMs;
     if (!m_currentPlayer || !m_currentPlayer->timesItself())
         return stayMs(*currentItem);
     return -1;
+}
+
+void CommonPlayWindow::restartStayTimer()
+{
+    const int stay = currentStayMs();
+    if (stay < 0) {
+        m_stayTimer.stop();
+        return;
+    }
+    // Never a negative or empty wait: an item whose time ran out ends at once.
+    m_stayTimer.start(int(qBound<qint64>(0, qint64(stay) - elapsedMs(), INT_MAX)));
+}
+
+void CommonPlayWindow::onOnScreen(quint64 ticket)
+{
+    if (ticket != m_ticket || !currentItem || m_endReported)
+        return;
+    if (m_pictureSeen) {
+        if (!m_row.open && !paused && isVisible())
+            openShowing(); // seen again, after an insertion
+        return;
+    }
+    // The first picture: the item before leaves in this same frame, and the row and the stay begin.
+    m_pictureSeen = true;
+    endOutgoing(true);
+    openShowing();
+    m_elapsedBeforePause = 0;
+    m_runningSinceMs = m_row.beginMs;
+    if (!paused)
+        restartStayTimer();
 }
 
 void CommonPlayWindow::onItemFinished(quint64 ticket, bool succeeded)
@@ -190,14 +303,22 @@ void CommonPlayWindow::onItemFinished(quint64 ticket, bool succeeded)
         return;
     }
     m_endReported = true;
-    m_itemSucceeded = succeeded;
+    // An item over before any picture of it came has shown nothing.
+    if (!succeeded || !m_pictureSeen)
+        markFailed();
     if (paused)
         return; // the item ends when the area resumes
-    m_stayTimer.start(int(qMax<qint64>(0, currentStayMs() - elapsedMs())));
+    restartStayTimer();
 }
 
 void CommonPlayWindow::onStayTimeout()
 {
+    // No first picture within the item's stay: the showing has failed.
+    if (!m_pictureSeen && currentItem && m_itemSucceeded) {
+        markFailed();
+        if (m_currentPlayer)
+            m_currentPlayer->showingEndedWithoutContent();
+    }
     playNextElement();
 }
 
@@ -238,25 +359,24 @@ void CommonPlayWindow::handForecastTo(ContentPlayer *player)
 
 void CommonPlayWindow::playNextElement()
 {
-    closeShowing();
     m_stayTimer.stop();
     if (mediaList.isEmpty()) {
+        closeShowing();
+        endOutgoing(false);
         stopAndHideAll();
         index = 0;
         currentItem = nullptr;
         m_currentPlayer = nullptr;
         return;
     }
-    currentItem = nullptr;
-    m_currentPlayer = nullptr;
     ++index;
     if (index >= mediaList.size()) {
+        // The last item's picture stays while the display window decides what comes next.
         finished = true;
         if (owner)
             owner->windowPlayFinished(winObject);
         return;
     }
-    slotStopAllTimer();
     playCurrentElement();
 }
 
@@ -266,7 +386,7 @@ qint64 CommonPlayWindow::elapsedMs() const
         return 0;
     if (paused)
         return m_elapsedBeforePause;
-    return m_elapsedBeforePause + m_runningSince.msecsTo(Clock::current().now());
+    return m_elapsedBeforePause + (monotonicNow() - m_runningSinceMs);
 }
 
 void CommonPlayWindow::pauseRealPlay()
@@ -277,7 +397,7 @@ void CommonPlayWindow::pauseRealPlay()
     if (paused || !currentItem)
         return;
     paused = true;
-    m_elapsedBeforePause += m_runningSince.msecsTo(Clock::current().now());
+    m_elapsedBeforePause += monotonicNow() - m_runningSinceMs;
     m_stayTimer.stop();
     if (m_currentPlayer && !m_endReported)
         m_currentPlayer->pause();
@@ -291,22 +411,24 @@ void CommonPlayWindow::resumeRealPlay()
     paused = false;
     if (!currentItem)
         return;
-    m_runningSince = Clock::current().now();
-    if (!m_showingOpen)
-        openShowing(); // back from behind an insertion: a new showing
+    m_runningSinceMs = monotonicNow();
     if (m_currentPlayer && !m_endReported)
         m_currentPlayer->resume();
+    // Back from behind an insertion: a new row only for a picture seen again.
+    if (m_pictureSeen && !m_row.open && m_itemSucceeded && m_currentPlayer && m_currentPlayer->contentOnScreen())
+        openShowing();
     const int stay = currentStayMs();
     if (stay < 0)
         return;
     // Never a negative or empty wait: an item whose time ran out during the pause ends at once.
-    const qint64 remaining = qint64(stay) - m_elapsedBeforePause;
-    m_stayTimer.start(int(qBound<qint64>(1, remaining, INT_MAX)));
+    m_stayTimer.start(int(qBound<qint64>(1, qint64(stay) - m_elapsedBeforePause, INT_MAX)));
 }
 
 void CommonPlayWindow::holdBehindInsertion()
 {
-    closeShowing(); // the time behind the insertion is nobody's showing
+    // The time behind the insertion is nobody's showing, and nothing of it stays on the screen.
+    closeShowing();
+    endOutgoing(false);
     hide();
     pauseRealPlay();
 }
@@ -314,12 +436,14 @@ void CommonPlayWindow::holdBehindInsertion()
 void CommonPlayWindow::slotStopAllTimer()
 {
     closeShowing();
+    endOutgoing(false);
     m_stayTimer.stop();
     stopAndHideAll();
 }
 
 void CommonPlayWindow::stopAndHideAll()
 {
+    endOutgoing(false);
     m_content.stopAll();
     previewKind.clear();
     m_previewItem = nullptr;

@@ -3,17 +3,26 @@
 // One area of a display window: the rectangle of a window record. In real
 // play it shows the window's media items one after another, each through the
 // content player of its family (made on first use), for its stay time or until
-// the player reports its end; it logs every showing, one row from its start
-// to whatever ended it (its own end, a stop, an insertion), and tells its
-// display window when the list has run out. In the editor it shows previews
-// and is dragged and resized with the mouse.
+// the player reports its end, and tells its display window when the list has
+// run out. In the editor it shows previews and is dragged and resized with
+// the mouse.
+//
+// What the play log says is what the screen showed. A showing's row and its
+// stay begin with the item's first picture on the screen and the row ends
+// when that picture leaves it. The picture of the item before stays until the
+// next item's first picture replaces it, so an area never flashes black
+// between two items; it is kept at most for the next item's stay (counted
+// from when its player has it), after which that item has failed. A showing
+// cut before its first picture writes no row, unless it had failed already:
+// then one "failed" row for its stay. Stays are measured on a clock that
+// never steps; the rows' texts give the time of day.
 
 #include <QColor>
 #include <QDateTime>
 #include <QLabel>
 #include <QList>
-#include <QPointer>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QTimer>
 
@@ -59,6 +68,9 @@ public:
 
     // Shows the area and plays the item at the index, from its start.
     void startRealPlay();
+    // How many times startRealPlay has been called: tells the display window
+    // whether an area was handed a list again.
+    quint64 playStarts() const { return m_playStarts; }
     // Holds the current item where it is; an area with no current item is
     // left as it is, so it never counts as paused.
     void pauseRealPlay();
@@ -74,13 +86,17 @@ public:
     static int stayMs(const QVLedMediaObject &item);
     // The name the play log gives the item.
     static QString logNameOf(const QVLedMediaObject &item);
-    // Time the current item has been shown, pauses left out.
+    // Time the current item has stayed, pauses left out: since its first
+    // picture, or since its player had it while no picture has come.
     qint64 elapsedMs() const;
-    // When the current item began to show; it names one showing of the item.
-    QDateTime currentItemStart() const { return m_itemStart; }
-    // When the current showing began: the item's start, or the end of the
-    // insertion that hid it; invalid while no showing is open.
-    QDateTime currentShowingStart() const { return m_showingOpen ? m_showingStart : QDateTime(); }
+    // When the current item's player had it; it names one showing of the item.
+    QDateTime currentItemStart() const { return m_hadAt; }
+    // When the current showing's row began: the item's first picture, or its
+    // picture seen again after the insertion that hid it; invalid while no
+    // row is open.
+    QDateTime currentShowingStart() const { return m_row.open ? m_row.begin : QDateTime(); }
+    // True while the current item's first picture has not come yet.
+    bool waitingForPicture() const { return currentItem && !m_pictureSeen; }
     QTimer *stayTimer() { return &m_stayTimer; }
     // The content players made so far, one per family that has come up.
     const AreaContent &content() const { return m_content; }
@@ -193,9 +209,25 @@ private:
     // be made, which is logged, with the reason in *why.
     ContentPlayer *playerFor(MediaFamily family, const QVLedMediaObject &item, QString *why = nullptr);
     void onItemFinished(quint64 ticket, bool succeeded);
-    // A showing begins now / ends now with its play log row.
+    void onOnScreen(quint64 ticket);
+    // The current showing's row begins now / ends now (its picture leaves):
+    // written when it was open, or as "failed" when the showing failed
+    // before any picture of it showed.
     void openShowing();
     void closeShowing();
+    // The current showing gives way to the next item: its picture stays on
+    // the screen (its row open) until the next item's first picture, or it
+    // leaves now when it has none.
+    void leaveForNextItem();
+    // The picture kept from the item before leaves the screen; its row ends.
+    // `stop`: its player stops (unless it is the current item's player and
+    // the current item's picture has replaced it there).
+    void endOutgoing(bool replacedInPlace);
+    // The current showing has failed: what was kept of the item before leaves.
+    void markFailed();
+    void writeRow(const QString &name, const QDateTime &begin, qint64 beginMs, bool succeeded);
+    // Starts the stay timer for what is left of the current stay, if it is the area's to time.
+    void restartStayTimer();
     // The video player, or null while the area has none.
     VideoContentPlayer *videoContent() const;
     // Hands the video player's reports to the display window.
@@ -203,18 +235,34 @@ private:
     // How long the area's stay timer holds the current item; -1 while its player times it.
     int currentStayMs() const;
 
+    // A play-log row being written: open from a first picture until the picture leaves.
+    struct Row
+    {
+        QString name;
+        QDateTime begin;    // the time of day, for the row's texts
+        qint64 beginMs = 0; // on the clock that never steps, for its length
+        bool open = false;
+    };
+
     AreaContent m_content;
     QVLedMediaObject *m_previewItem = nullptr; // the editor's preview shown now
-    ContentPlayer *m_currentPlayer = nullptr; // in m_content; null when nothing shows the item
-    quint64 m_ticket = 0;                     // names the current showing; reports of others are late
-    bool m_endReported = false;               // the current item's player said it is over
-    bool m_itemSucceeded = true;              // result of the current item for the log
+    ContentPlayer *m_currentPlayer = nullptr;  // in m_content; null when nothing shows the item
+    quint64 m_ticket = 0;                      // names the current showing; reports of others are late
+    bool m_endReported = false;                // the current item's player said it is over
+    bool m_itemSucceeded = true;               // result of the current item for the log
+    bool m_pictureSeen = false;                // the current item's first picture came: its stay runs
+    bool m_failureLogged = false;              // the current showing's "failed" row is written
     QTimer m_stayTimer;
-    QDateTime m_itemStart;    // when the current item began
-    QDateTime m_showingStart; // when its current showing began
-    bool m_showingOpen = false;
-    QDateTime m_runningSince; // start of the current run (item start or last resume)
+    QDateTime m_hadAt;           // when the current item's player had it (time of day)
+    qint64 m_hadAtMs = 0;        // the same on the clock that never steps
+    Row m_row;                   // the current showing's row
+    qint64 m_runningSinceMs = 0; // start of the current run of its stay (first picture or resume)
     qint64 m_elapsedBeforePause = 0;
+    // The item before, whose picture stays until the current item's first picture.
+    ContentPlayer *m_outgoingPlayer = nullptr;
+    Row m_outgoingRow;
+    bool m_outgoingSucceeded = true;
+    quint64 m_playStarts = 0;
     writeLogThread *m_logWriter = nullptr;
     WeatherForecast m_forecast;
     bool m_hasForecast = false;

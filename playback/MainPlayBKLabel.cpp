@@ -11,6 +11,7 @@
 #include "playback/CommonPlayWindow.h"
 
 #include <QPainter>
+#include <QPointer>
 
 MainPlayBKLabel::MainPlayBKLabel(const QString &name, QWidget *parent) : QLabel(parent), name(name)
 {
@@ -265,16 +266,28 @@ void MainPlayBKLabel::windowPlayFinished(CommonWinObject *window)
         }
         return;
     }
-    // Only this program's areas end; paused areas of another segment wait to resume.
+    // Only this program's areas end; paused areas of another segment wait to
+    // resume. Their last pictures stay while the next program is chosen: an
+    // area handed its list again goes on from its picture without black in
+    // between, the others leave the screen once the choice is made.
+    QList<QPointer<CommonPlayWindow>> ending;
+    QList<quint64> startsBefore;
     for (CommonPlayWindow *player : qAsConst(playWindows)) {
         if (!sameProgram(*player->winObject, *window))
             continue;
         player->index = 0;
         player->finished = false;
+        ending << player;
+        startsBefore << player->playStarts();
+    }
+    emit sigCurProgramRealPlayEnd(name, window);
+    for (int i = 0; i < ending.size(); ++i) {
+        CommonPlayWindow *player = ending.at(i);
+        if (!player || player->playStarts() != startsBefore.at(i))
+            continue;
         player->clearPlayList();
         m_areaVisibility.setVisible(player, false);
     }
-    emit sigCurProgramRealPlayEnd(name, window);
 }
 
 void MainPlayBKLabel::reportAreaGeometry(CommonWinObject *window)

@@ -242,7 +242,7 @@ void LogWriter::runTask(const QueuedTask &task)
 void LogWriter::adoptEarlierLog(const QString &earlierPath, const QString &path)
 {
     if (m_stores.count(path) && QFileInfo::exists(path))
-        return; // already in use here
+        return;           // already in use here
     m_stores.erase(path); // a store that found no file opens the moved one afresh
     QString error;
     switch (PlayLogRelocation::relocate(earlierPath, path, &error)) {
@@ -502,12 +502,12 @@ quint64 droppedRows()
     return q.dropped;
 }
 
-QStringList makeRow(const QString &name, const QDateTime &begin, const QDateTime &end, bool succeeded)
+QStringList makeRow(const QString &name, const QDateTime &begin, const QDateTime &end, qint64 spanMs, bool succeeded)
 {
     const QString timeFormat = QStringLiteral("HH:mm:ss:zzz");
     const QString dateFormat = QStringLiteral("yyyy-MM-dd");
     return {name,
-            QString::number(begin.time().secsTo(end.time())),
+            QString::number(qMax<qint64>(0, spanMs) / 1000),
             begin.date().toString(dateFormat),
             end.date().toString(dateFormat),
             begin.time().toString(timeFormat),

@@ -65,10 +65,13 @@ void setQueueLimit(int rows);
 // Another delay than kRetryFailedMs (tests use a short one).
 void setRetryDelay(int ms);
 
-// One row for an item shown from `begin` to `end`: name, length in whole
-// seconds between the times of day (negative across midnight), the two
-// dates as "yyyy-MM-dd", the two times as "HH:mm:ss:zzz", tr("success"), or
-// tr("failed") for an item that could not be shown.
-QStringList makeRow(const QString &name, const QDateTime &begin, const QDateTime &end, bool succeeded = true);
+// One row for an item shown from `begin` to `end` (times of day) for
+// `spanMs` milliseconds measured on a clock that never steps: name, length
+// in whole seconds of the span (rounded down, never negative, also across
+// midnight or a step of the wall clock), the two dates as "yyyy-MM-dd", the
+// two times as "HH:mm:ss:zzz", tr("success"), or tr("failed") for an item
+// that could not be shown.
+QStringList makeRow(const QString &name, const QDateTime &begin, const QDateTime &end, qint64 spanMs,
+                    bool succeeded = true);
 
 } // namespace PlayLog

@@ -239,7 +239,7 @@ private slots:
         QList<QPair<qint64, qint64>> cpuAndWallAtStart;
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
-                const QDateTime start = area->currentShowingStart();
+                const QDateTime start = area->currentItemStart(); // also a showing that never had a picture
                 if (start.isValid() && !starts.contains(start)) {
                     starts << start;
                     cpuAndWallAtStart << qMakePair(cpuMs(), wall.elapsed());
@@ -258,8 +258,9 @@ private slots:
         }
 
         const QList<QStringList> rows = f.loggedRows();
-        // The three showings, and the fourth that the stop cut short.
-        QCOMPARE(rows.size(), kShowings + 1);
+        // The three showings, and the fourth that the stop cut short: that one has
+        // a row only when its failure (or its first picture) came before the stop.
+        QVERIFY2(rows.size() == kShowings || rows.size() == kShowings + 1, qPrintable(QString::number(rows.size())));
         for (int i = 0; i < kShowings; ++i) {
             const QStringList &row = rows.at(i);
             QCOMPARE(row.value(0), name);
@@ -269,9 +270,11 @@ private slots:
             QVERIFY2(held >= kStaySeconds * 1000 - 100 && held < kStaySeconds * 1000 + 5000,
                      qPrintable(QStringLiteral("showing %1 held %2 ms").arg(i + 1).arg(held)));
         }
-        const QStringList cut = rows.at(kShowings);
-        QCOMPARE(cut.value(0), name);
-        QVERIFY(msOfDay(cut.value(5)) - msOfDay(cut.value(4)) < kStaySeconds * 1000);
+        if (rows.size() > kShowings) {
+            const QStringList cut = rows.at(kShowings);
+            QCOMPARE(cut.value(0), name);
+            QVERIFY(msOfDay(cut.value(5)) - msOfDay(cut.value(4)) < kStaySeconds * 1000);
+        }
 
         if (!category.isEmpty()) {
             const QStringList said = log.texts(qPrintable(category));

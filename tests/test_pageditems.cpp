@@ -61,7 +61,7 @@ private slots:
     {
         PlayFixture f;
         CommonWinObject *window = emptyWindow(f);
-        ImageProperty block = officeBlock(3, 1);
+        ImageProperty block = officeBlock(3, 60); // no page's own stay ends while the test waits
         block.goingOutOn = true;
         block.outStyle = 2;
         block.comingStyle = 11; // pages after the first come in with it, boxed or not
@@ -71,18 +71,22 @@ private slots:
         f.tree->slotStartPlay(f.display);
         CommonPlayWindow *area = f.area(window);
         ImageContentPlayer *player = imagePlayer(area);
+        const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+        QTRY_COMPARE_WITH_TIMEOUT(player->shownPicture().toImage().pixelColor(5, 5), colours[0], 20000);
         QSignalSpy left(player->effects(), &AreaEffects::sigExitFinished);
         QSignalSpy entered(player->effects(), &AreaEffects::sigEntranceFinished);
         for (int page = 1; page <= 2; ++page) {
-            f.clock.advanceMs(1000);
+            f.clock.advanceMs(60000);
             area->slotPlayImageTimeout();
             QCOMPARE(left.count(), page);
-            QCOMPARE(entered.count(), page);
+            // Each page comes in once it is drawn.
+            QTRY_COMPARE_WITH_TIMEOUT(entered.count(), page, 20000);
+            QCOMPARE(player->shownPicture().toImage().pixelColor(5, 5), colours[page]);
             QCOMPARE(player->effects()->lastNumber(), 11);
             QCOMPARE(player->pageIndex(), page);
             QVERIFY(player->stayTimer()->isActive());
         }
-        f.clock.advanceMs(1000);
+        f.clock.advanceMs(60000);
         area->slotPlayImageTimeout();
         QCOMPARE(left.count(), 3);
         QCOMPARE(entered.count(), 2); // the last page left and nothing came after it
@@ -178,9 +182,11 @@ private slots:
         f.tree->slotStartPlay(f.display);
         CommonPlayWindow *area = f.area(window);
         ImageContentPlayer *player = imagePlayer(area);
+        QTRY_COMPARE_WITH_TIMEOUT(player->shownPicture().toImage().pixelColor(5, 5), QColor(Qt::red), 20000);
         f.clock.advanceMs(10000);
         area->slotPlayImageTimeout();
         QCOMPARE(player->pageIndex(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(player->shownPicture().toImage().pixelColor(5, 5), QColor(Qt::green), 20000);
         f.clock.advanceMs(3400);
         area->pauseRealPlay();
         QVERIFY(!player->stayTimer()->isActive());
@@ -290,7 +296,8 @@ private slots:
         f.tree->slotStartPlay(f.display);
         CommonPlayWindow *area = f.area(window);
         ImageContentPlayer *player = imagePlayer(area);
-        QTRY_COMPARE_WITH_TIMEOUT(player->shownPicture().size(), QSize(37, 50), 20000); // an upright page in the 100 x 50 area
+        QTRY_COMPARE_WITH_TIMEOUT(player->shownPicture().size(), QSize(37, 50),
+                                  20000); // an upright page in the 100 x 50 area
         QTRY_COMPARE_WITH_TIMEOUT(source->drawn(), 2, 20000);
 
         area->resize(300, 150);

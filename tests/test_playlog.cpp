@@ -25,26 +25,29 @@ void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QSt
         previousHandler(type, context, message);
 }
 
-const QString createStatement = QStringLiteral(
-    "create table LOGINFOS (name varchar,length varchar,beginDate date,endDate date,"
-    "beginTime varchar,endTime varchar,result varchar)");
+const QString createStatement
+    = QStringLiteral("create table LOGINFOS (name varchar,length varchar,beginDate date,endDate date,"
+                     "beginTime varchar,endTime varchar,result varchar)");
 
 QStringList row(const QString &name, const QString &beginDate = QStringLiteral("2019-03-15"))
 {
-    return {name, QStringLiteral("15"), beginDate, beginDate, QStringLiteral("14:04:54:100"),
-            QStringLiteral("14:05:09:250"), QStringLiteral("success")};
+    return {name,
+            QStringLiteral("15"),
+            beginDate,
+            beginDate,
+            QStringLiteral("14:04:54:100"),
+            QStringLiteral("14:05:09:250"),
+            QStringLiteral("success")};
 }
 
 void insert(dataBaseConn &conn, const QStringList &r)
 {
-    conn.insertLog(r.value(0), r.value(1), r.value(2), r.value(3), r.value(4), r.value(5),
-                   r.value(6));
+    conn.insertLog(r.value(0), r.value(1), r.value(2), r.value(3), r.value(4), r.value(5), r.value(6));
 }
 
 void startRow(writeLogThread &writer, const QStringList &r)
 {
-    writer.setLogInfo(r.value(0), r.value(1), r.value(2), r.value(3), r.value(4), r.value(5),
-                      r.value(6));
+    writer.setLogInfo(r.value(0), r.value(1), r.value(2), r.value(3), r.value(4), r.value(5), r.value(6));
     writer.start();
 }
 
@@ -69,8 +72,8 @@ QStringList tableDefinitions(const QString &file)
             QSqlQuery query(db);
             query.exec(QStringLiteral("select sql from sqlite_master where type = 'table'"));
             while (query.next())
-                definitions << query.value(0).toString().replace(
-                    QStringLiteral("CREATE TABLE"), QStringLiteral("create table"));
+                definitions << query.value(0).toString().replace(QStringLiteral("CREATE TABLE"),
+                                                                 QStringLiteral("create table"));
         }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("probe"));
@@ -187,12 +190,11 @@ private slots:
         QFETCH(QString, search);
         QFETCH(QStringList, expected);
         dataBaseConn conn;
-        for (const char *name : {"it's.mp4", "100% clip", "100 clip", "a_b.png", "axb.png",
-                                 "back\\slash", "CLIP"})
+        for (const char *name : {"it's.mp4", "100% clip", "100 clip", "a_b.png", "axb.png", "back\\slash", "CLIP"})
             insert(conn, row(QString::fromUtf8(name)));
 
-        const QList<QStringList> rows = conn.queryLogs(search, QStringLiteral("2019-03-15"),
-                                                       QStringLiteral("2019-03-15"));
+        const QList<QStringList> rows
+            = conn.queryLogs(search, QStringLiteral("2019-03-15"), QStringLiteral("2019-03-15"));
         std::sort(expected.begin(), expected.end());
         QCOMPARE(names(rows), expected);
     }
@@ -203,17 +205,16 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("March") << QStringLiteral("2019-03-01") << QStringLiteral("2019-03-31")
-                               << QStringList{QStringLiteral("03-01"), QStringLiteral("03-15"), QStringLiteral("03-31")};
+                               << QStringList{QStringLiteral("03-01"), QStringLiteral("03-15"),
+                                              QStringLiteral("03-31")};
         QTest::newRow("one day") << QStringLiteral("2019-03-31") << QStringLiteral("2019-03-31")
                                  << QStringList{QStringLiteral("03-31")};
         QTest::newRow("across the year") << QStringLiteral("2018-12-31") << QStringLiteral("2019-03-01")
                                          << QStringList{QStringLiteral("02-28"), QStringLiteral("03-01"),
                                                         QStringLiteral("12-31")};
-        QTest::newRow("reversed") << QStringLiteral("2019-03-31") << QStringLiteral("2019-03-01")
-                                  << QStringList{};
+        QTest::newRow("reversed") << QStringLiteral("2019-03-31") << QStringLiteral("2019-03-01") << QStringList{};
         // Compared as text, never read as part of the statement.
-        QTest::newRow("apostrophe in a date") << QStringLiteral("2019-03-01")
-                                              << QStringLiteral("2019-03-01' or '1'='1")
+        QTest::newRow("apostrophe in a date") << QStringLiteral("2019-03-01") << QStringLiteral("2019-03-01' or '1'='1")
                                               << QStringList{QStringLiteral("03-01")};
     }
 
@@ -223,8 +224,7 @@ private slots:
         QFETCH(QString, to);
         QFETCH(QStringList, expected);
         dataBaseConn conn;
-        for (const char *date : {"2018-12-31", "2019-02-28", "2019-03-01", "2019-03-15",
-                                 "2019-03-31", "2019-04-01"}) {
+        for (const char *date : {"2018-12-31", "2019-02-28", "2019-03-01", "2019-03-15", "2019-03-31", "2019-04-01"}) {
             const QString beginDate = QString::fromLatin1(date);
             insert(conn, row(beginDate.mid(5), beginDate));
         }
@@ -247,8 +247,7 @@ private slots:
     {
         const QString file = m_dir->filePath(QStringLiteral("exit.db"));
         QProcess child;
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--write-and-exit"), file});
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--write-and-exit"), file});
         QVERIFY(child.waitForFinished(60000));
         const QByteArray errors = child.readAllStandardError();
         QVERIFY2(child.exitStatus() == QProcess::NormalExit, errors.constData());
@@ -262,33 +261,40 @@ private slots:
     {
         QTest::addColumn<QDateTime>("begin");
         QTest::addColumn<QDateTime>("end");
+        QTest::addColumn<qint64>("spanMs");
         QTest::addColumn<QStringList>("expected");
         const QDate day(2019, 3, 15);
+        const auto row = [](const QString &length, const QString &beginDate, const QString &endDate,
+                            const QString &beginTime, const QString &endTime) {
+            return QStringList{QStringLiteral("clip.mp4"), length, beginDate, endDate, beginTime, endTime,
+                               QStringLiteral("success")};
+        };
         QTest::newRow("example") << QDateTime(day, QTime(14, 4, 54, 100)) << QDateTime(day, QTime(14, 5, 9, 250))
-                                 << QStringList{QStringLiteral("clip.mp4"), QStringLiteral("15"),
-                                                QStringLiteral("2019-03-15"), QStringLiteral("2019-03-15"),
-                                                QStringLiteral("14:04:54:100"), QStringLiteral("14:05:09:250"),
-                                                QStringLiteral("success")};
-        // Whole seconds of each time of day, not rounded milliseconds.
+                                 << qint64(15150)
+                                 << row("15", "2019-03-15", "2019-03-15", "14:04:54:100", "14:05:09:250");
+        // Whole seconds of the span, rounded down: one below QTime::secsTo here.
         QTest::newRow("second boundary") << QDateTime(day, QTime(9, 0, 0, 900)) << QDateTime(day, QTime(9, 0, 1, 100))
-                                         << QStringList{QStringLiteral("clip.mp4"), QStringLiteral("1"),
-                                                        QStringLiteral("2019-03-15"), QStringLiteral("2019-03-15"),
-                                                        QStringLiteral("09:00:00:900"), QStringLiteral("09:00:01:100"),
-                                                        QStringLiteral("success")};
+                                         << qint64(200)
+                                         << row("0", "2019-03-15", "2019-03-15", "09:00:00:900", "09:00:01:100");
         QTest::newRow("across midnight") << QDateTime(QDate(2019, 12, 31), QTime(23, 59, 58, 5))
-                                         << QDateTime(QDate(2020, 1, 1), QTime(0, 0, 3, 0))
-                                         << QStringList{QStringLiteral("clip.mp4"), QStringLiteral("-86395"),
-                                                        QStringLiteral("2019-12-31"), QStringLiteral("2020-01-01"),
-                                                        QStringLiteral("23:59:58:005"), QStringLiteral("00:00:03:000"),
-                                                        QStringLiteral("success")};
+                                         << QDateTime(QDate(2020, 1, 1), QTime(0, 0, 3, 0)) << qint64(4995)
+                                         << row("4", "2019-12-31", "2020-01-01", "23:59:58:005", "00:00:03:000");
+        // The wall clock set back an hour during the showing: the texts say
+        // what the clock said, the length what really passed.
+        QTest::newRow("wall clock set back")
+            << QDateTime(day, QTime(10, 30, 0, 0)) << QDateTime(day, QTime(9, 30, 5, 0)) << qint64(5000)
+            << row("5", "2019-03-15", "2019-03-15", "10:30:00:000", "09:30:05:000");
+        QTest::newRow("no time at all") << QDateTime(day, QTime(8, 0)) << QDateTime(day, QTime(8, 0)) << qint64(-3)
+                                        << row("0", "2019-03-15", "2019-03-15", "08:00:00:000", "08:00:00:000");
     }
 
     void rowBuilder()
     {
         QFETCH(QDateTime, begin);
         QFETCH(QDateTime, end);
+        QFETCH(qint64, spanMs);
         QFETCH(QStringList, expected);
-        QCOMPARE(PlayLog::makeRow(QStringLiteral("clip.mp4"), begin, end), expected);
+        QCOMPARE(PlayLog::makeRow(QStringLiteral("clip.mp4"), begin, end, spanMs), expected);
     }
 
     void unopenableDatabaseIsLoggedNotFatal()
@@ -322,7 +328,8 @@ private slots:
         const QString reason = conn.errorText();
         QVERIFY(!warnings.isEmpty());
         const auto fromWriter = [&](const QString &w) {
-            return w.contains(folder) && (w.contains(QStringLiteral("cannot be written")) || w.contains(QStringLiteral("kept in")));
+            return w.contains(folder)
+                   && (w.contains(QStringLiteral("cannot be written")) || w.contains(QStringLiteral("kept in")));
         };
         QCOMPARE(int(std::count_if(warnings.begin(), warnings.end(), fromWriter)), 2);
         warnings.erase(std::remove_if(warnings.begin(), warnings.end(),

@@ -11,6 +11,7 @@
 #include "support/PlayFixture.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QtTest>
 
@@ -70,6 +71,8 @@ private slots:
 
     void aStreamThatFailsHoldsItsStayEmptyAndIsLoggedAsFailed()
     {
+        FakeVideoEngine::firstFrameAtOnce = false; // each stream's first picture comes when the test says
+        const auto restore = qScopeGuard([] { FakeVideoEngine::firstFrameAtOnce = true; });
         PlayFixture f;
         f.addGeneral("G");
         f.addProgram("P", General, 2);
@@ -94,9 +97,9 @@ private slots:
         engine->reportPosition(0.5f); // its first picture
         f.clock.advanceMs(2000);
         area->playNextElement(); // the second one played
-        // The third connects but never gets as far as a picture.
+        // The third connects but never gets as far as a picture within its stay.
         f.clock.advanceMs(2000);
-        area->playNextElement();
+        emit area->stayTimer()->timeout({});
         QCOMPARE(area->index, 3);
 
         const QList<QStringList> rows = f.loggedRows();

@@ -635,7 +635,8 @@ private slots:
             dataBaseConn log(env.path("log.db"));
             const QDateTime begin(QDate(2026, 12, 10), QTime(23, 58, 59, 888));
             for (const bool succeeded : {true, false}) {
-                const QStringList r = PlayLog::makeRow(QStringLiteral("a.png"), begin, begin.addSecs(60), succeeded);
+                const QStringList r
+                    = PlayLog::makeRow(QStringLiteral("a.png"), begin, begin.addSecs(60), 60000, succeeded);
                 log.insertLog(r.value(0), r.value(1), r.value(2), r.value(3), r.value(4), r.value(5), r.value(6));
             }
         }

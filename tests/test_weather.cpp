@@ -505,10 +505,13 @@ private slots:
         b.tree->slotStartPlay(w.curDisplayName);
         QVERIFY(w.realPlayDisplayNames.contains(w.curDisplayName));
         QTRY_COMPARE_WITH_TIMEOUT(todayShown(b.area()), QString("晴"), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(weatherWindowOf(b.area(second)) && weatherWindowOf(b.area(second))->isVisible(), 20000);
-        QCOMPARE(todayShown(b.area(second)), QString()); // nothing to show yet
+        // Nothing to show yet: the second window waits, hidden, for its first forecast.
+        QVERIFY(b.area(second)->waitingForPicture());
+        QVERIFY(!weatherWindowOf(b.area(second)) || !weatherWindowOf(b.area(second))->isVisible());
 
         QTRY_COMPARE_WITH_TIMEOUT(todayShown(b.area(second)), QString("雨"), 20000);
+        QVERIFY(weatherWindowOf(b.area(second))->isVisible());
+        QVERIFY(!b.area(second)->waitingForPicture());
         QCOMPARE(weatherWindowOf(b.area(second))->currentLabel->text(), QString("12℃"));
         QCOMPARE(todayShown(b.area()), QString("晴")); // what the screen showed stays
         QCOMPARE(b.area()->weatherForecast()->todayWeather, QString("晴"));

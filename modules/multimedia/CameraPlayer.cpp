@@ -32,7 +32,7 @@ void CameraPlayer::showItem(QVLedMediaObject *, Purpose)
         return;
     }
     m_window->startCapture();
-    showView();
+    showFirstPicture();
 }
 
 void CameraPlayer::fail(const QString &reason)

@@ -28,11 +28,19 @@ void UrlPlayer::showItem(QVLedMediaObject *item, Purpose)
         connect(m_page, &UrlWin::sigLoadFinished, this, &UrlPlayer::pageLoaded);
         connect(m_page, &UrlWin::sigRendererEnded, this, &UrlPlayer::pageFailed);
     }
+    m_itemShown = true;
     m_page->playTime = item->url.playTime;
     // A page still shown from before is on the screen at once; a new load once it has loaded.
     m_pageShown = !m_page->loadAddress(item->url.address);
     m_page->applyZoom();
-    showView();
+    if (m_pageShown) {
+        showFirstPicture();
+        return;
+    }
+    // The engine draws only a page it sees shown: it loads under what the area
+    // shows now, which stays until the page is drawn.
+    m_page->show();
+    m_page->lower();
 }
 
 void UrlPlayer::resume()
@@ -46,8 +54,11 @@ void UrlPlayer::resume()
 void UrlPlayer::pageLoaded(bool ok)
 {
     if (ok) {
+        const bool first = !m_pageShown;
         m_pageShown = true;
         toldFailures().remove(m_page->address);
+        if (first && m_itemShown)
+            showFirstPicture();
         return;
     }
     const QString &address = m_page->address;

@@ -23,7 +23,9 @@ public:
     UrlWin *page() const { return m_page; }
 
 protected:
+    // The page shows once it has loaded; until then what the area showed stays over it.
     void showItem(QVLedMediaObject *item, Purpose purpose) override;
+    void halt() override { m_itemShown = false; }
 
 private:
     // The page's load is over; a failed one ends the item shown as failed.
@@ -33,4 +35,5 @@ private:
 
     UrlWin *m_page = nullptr;
     bool m_pageShown = false; // the item's page loaded and is still drawn
+    bool m_itemShown = false; // an item shows, from show() until stop()
 };

@@ -45,6 +45,14 @@ void AreaContent::stopAll()
         entry.second->stop();
 }
 
+void AreaContent::stopAllBut(const ContentPlayer *kept)
+{
+    for (auto &entry : m_players) {
+        if (entry.second.get() != kept)
+            entry.second->stop();
+    }
+}
+
 void AreaContent::placeAll(const QRect &contentRect)
 {
     m_contentRect = contentRect;

@@ -32,6 +32,8 @@ public:
 
     // Every player made so far.
     void stopAll();
+    // Every player made so far but `kept` (which may be null).
+    void stopAllBut(const ContentPlayer *kept);
     void placeAll(const QRect &contentRect);
     int count() const { return int(m_players.size()); }
 

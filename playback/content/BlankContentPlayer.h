@@ -18,6 +18,7 @@ public:
     void placeIn(const QRect &) override { }
 
 protected:
-    void showItem(QVLedMediaObject *, Purpose) override { }
+    // Its nothing is all there is to show.
+    void showItem(QVLedMediaObject *, Purpose) override { reportOnScreen(); }
     void stopItem() override { }
 };

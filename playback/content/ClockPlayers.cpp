@@ -46,7 +46,7 @@ void DigitalClockPlayer::showItem(QVLedMediaObject *item, Purpose)
     clock->timeDiff = p.timeDiff;
     clock->colourful = p.colourful;
     startTicking();
-    showView();
+    showFirstPicture();
 }
 
 // ---- analog clock -----------------------------------------------------
@@ -83,7 +83,7 @@ void AnalogClockPlayer::showItem(QVLedMediaObject *item, Purpose)
     clock->timeDiff = p.timeDiff;
     clock->timeDiffMode = p.timeDiffMode;
     startTicking();
-    showView();
+    showFirstPicture();
 }
 
 // ---- count timer ------------------------------------------------------
@@ -108,5 +108,5 @@ void DigitalTimerPlayer::showItem(QVLedMediaObject *item, Purpose)
     timer->value = p.countMode == 1 ? QTime(0, 0) : p.length;
     startTicking();
     timer->showValue();
-    showView();
+    showFirstPicture();
 }

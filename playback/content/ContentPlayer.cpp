@@ -17,6 +17,12 @@ void ContentPlayer::stop()
     stopItem();
 }
 
+void ContentPlayer::reportOnScreen()
+{
+    if (m_ticket != 0)
+        emit sigOnScreen(m_ticket);
+}
+
 void ContentPlayer::reportFinished(bool succeeded)
 {
     const quint64 ticket = m_ticket;

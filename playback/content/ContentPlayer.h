@@ -9,8 +9,10 @@
 // other item; it shows, pauses, resumes, stops and, when it times its items
 // itself, reports that its item is over.
 //
-// All calls come on the GUI thread. The area has stopped every one of its
-// players before it shows an item, so show() always starts from a stopped player.
+// All calls come on the GUI thread. Before it shows an item the area has
+// stopped every one of its players but the one whose picture is still on the
+// screen (frozen, see freeze()): show() starts from a stopped player or from
+// that one, which keeps its old picture until the new one can replace it.
 
 #include <QObject>
 #include <QRect>
@@ -66,6 +68,13 @@ public:
     // the area is moved, resized or shown; also while the player is stopped.
     virtual void placeIn(const QRect &contentRect) = 0;
 
+    // The item's time is over and the next item comes: the player keeps its
+    // picture on the screen (a video's last frame, a page, a text) until the
+    // area stops it once the next item's first picture is there, but sends
+    // nothing more for this item. Players that have nothing to halt keep the
+    // default; a video stops decoding and keeps its frame.
+    virtual void freeze() { }
+
     // True while the item shown has put its content on the screen and it is
     // still there (a page loaded, a stream's first picture, a forecast's
     // texts): a showing that ends without it is logged "failed". Players whose
@@ -77,6 +86,11 @@ public:
     virtual void showingEndedWithoutContent() { }
 
 signals:
+    // The first picture of the showing `ticket` is on the screen, or is drawn
+    // in the same frame as the area's other changes of this turn of the event
+    // loop: the showing's row and stay begin here. The view has just been
+    // shown on top of the area's other content.
+    void sigOnScreen(quint64 ticket);
     // The item of `ticket` is over, played through (`succeeded`) or not
     // (a file that does not open, a device that is missing): the play log
     // row says "success" or "failed". Emitted by reportFinished() only; the
@@ -96,6 +110,10 @@ protected:
     // arrive late from work started for an item (a decoder's end-of-file
     // event); the area drops the report unless that showing is still current.
     void reportFinished(quint64 ticket, bool succeeded);
+    // The item's first picture is up (sigOnScreen): called once a showing,
+    // when its content is drawn, never for a picture still on its way. A
+    // preview or a stopped player reports nothing.
+    void reportOnScreen();
     // The ticket of the item shown now; 0 for a preview or after stop().
     quint64 currentTicket() const { return m_ticket; }
 

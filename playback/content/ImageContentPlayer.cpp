@@ -110,29 +110,42 @@ void ImageContentPlayer::showItem(QVLedMediaObject *item, Purpose purpose)
     m_pageIndex = 0;
     m_waitingForPicture = false;
     m_startWhenResumed = false;
+    m_presented = false;
+    m_pendingBackground = QPixmap();
 
+    // Whatever the label shows now (the item before, kept for the hand-over)
+    // stays until this item's picture is there to replace it.
     area()->setStyleSheet(QStringLiteral("background:transparent;"));
-    PictureLabel *picture = label();
-    m_opacity->setOpacity(qBound(0.0, m_image.transparency / 10.0, 1.0));
-    // A colour background is fully transparent: only the picture is seen.
-    const QColor colour(m_image.bgColour.red(), m_image.bgColour.green(), m_image.bgColour.blue(), 0);
-    picture->setBackground(colour, QPixmap());
+    label();
     requestBackground();
-
     if (realPlay())
         startMusic();
-    picture->move(contentRect().topLeft());
-    picture->show();
     if (m_office) {
         m_officePageShown = false;
         feed()->setDocument(m_image.pages);
         aimFeed();
-        m_source = sourceOf(0);
-        showPicture();
-        startPage();
+        waitForPage();
     } else {
         requestPicture();
     }
+}
+
+void ImageContentPlayer::present()
+{
+    PictureLabel *picture = label();
+    if (!m_presented) {
+        // The item's own look replaces the one of the picture before, in the same frame as its picture.
+        m_presented = true;
+        m_opacity->setOpacity(qBound(0.0, m_image.transparency / 10.0, 1.0));
+        // A colour background is fully transparent: only the picture is seen.
+        const QColor colour(m_image.bgColour.red(), m_image.bgColour.green(), m_image.bgColour.blue(), 0);
+        picture->setBackground(colour, m_pendingBackground);
+        m_pendingBackground = QPixmap();
+    }
+    showPicture();
+    picture->move(contentRect().topLeft());
+    picture->show();
+    picture->raise();
 }
 
 void ImageContentPlayer::startPage()
@@ -170,12 +183,9 @@ void ImageContentPlayer::requestPicture()
     // A picture the record already holds needs no file.
     if (!m_image.pixmap.isNull()) {
         m_source = m_image.pixmap;
-        showPicture();
-        startPage();
+        firstPictureReady();
         return;
     }
-    m_source = QPixmap();
-    showPicture(); // nothing of the item before stays
     m_waitingForPicture = true;
     askForPicture();
 }
@@ -192,17 +202,28 @@ void ImageContentPlayer::pictureSettled(const PictureCache::Result &result)
     if (!showing() || m_office)
         return;
     const bool ready = result.state == PictureCache::State::Ready;
-    if (ready) {
-        m_source = QPixmap::fromImage(result.picture);
-        showPicture();
+    if (!m_waitingForPicture) {
+        // More pixels for a larger area, or none: what shows stays.
+        if (ready) {
+            m_source = QPixmap::fromImage(result.picture);
+            showPicture();
+        }
+        return;
     }
-    if (!m_waitingForPicture)
-        return; // more pixels for a larger area, or none: what shows stays
     m_waitingForPicture = false;
     if (!ready) {
         reportFinished(false); // nothing of the item could be shown
         return;
     }
+    m_source = QPixmap::fromImage(result.picture);
+    firstPictureReady();
+}
+
+void ImageContentPlayer::firstPictureReady()
+{
+    // A picture that comes during a pause shows; its page begins with the resume.
+    present();
+    reportOnScreen();
     if (paused())
         m_startWhenResumed = true;
     else
@@ -227,10 +248,15 @@ void ImageContentPlayer::backgroundSettled(const PictureCache::Result &result)
     if (!showing() || result.state != PictureCache::State::Ready)
         return;
     PictureLabel *picture = label();
-    const QColor colour(m_image.bgColour.red(), m_image.bgColour.green(), m_image.bgColour.blue(), 0);
     const QSize size = picture->size().isEmpty() ? result.picture.size() : picture->size();
-    picture->setBackground(
-        colour, QPixmap::fromImage(result.picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    const QPixmap background
+        = QPixmap::fromImage(result.picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (!m_presented) {
+        m_pendingBackground = background; // the picture before keeps its own until this one shows
+        return;
+    }
+    const QColor colour(m_image.bgColour.red(), m_image.bgColour.green(), m_image.bgColour.blue(), 0);
+    picture->setBackground(colour, background);
 }
 
 void ImageContentPlayer::showPicture()
@@ -293,6 +319,12 @@ void ImageContentPlayer::pageTimeout()
 {
     if (!showing() || m_waitingForPicture)
         return;
+    if (m_waitingForPage) {
+        // The page did not come within its stay (its conversion failed): the item has failed.
+        m_waitingForPage = false;
+        reportFinished(false);
+        return;
+    }
     stopStay();
     stopMusic(); // the music plays while the first page stays
     if (m_image.goingOutOn) {
@@ -309,6 +341,8 @@ void ImageContentPlayer::pageTimeout()
 
 void ImageContentPlayer::exitFinished()
 {
+    // The page has left as its exit shows it: nothing of it comes back.
+    label()->hide();
     effects()->hideCovers();
     if (m_office)
         nextPage(true);
@@ -324,12 +358,40 @@ void ImageContentPlayer::nextPage(bool afterExit)
         finish();
         return;
     }
+    m_enterAfterExit = afterExit;
+    waitForPage();
+}
+
+void ImageContentPlayer::waitForPage()
+{
+    if (!sourceOf(m_pageIndex).isNull()) {
+        pageReady();
+        return;
+    }
+    // The page before (or, for the first, what the area shows) stays until
+    // this one is drawn; its stay begins when it shows.
+    m_waitingForPage = true;
+    startStay(qint64(m_image.stayTime) * 1000);
+}
+
+void ImageContentPlayer::pageReady()
+{
+    m_waitingForPage = false;
+    stopStay();
+    if (paused()) {
+        m_startWhenResumed = true;
+        return;
+    }
     m_source = sourceOf(m_pageIndex);
-    showPicture();
-    label()->move(contentRect().topLeft());
-    label()->show();
+    present();
+    if (!m_officePageShown) {
+        m_officePageShown = true;
+        reportOnScreen();
+        startPage();
+        return;
+    }
     // A page after an exit always comes in with an effect; otherwise only when an entrance is chosen.
-    if (afterExit || m_image.comingStyle != 0) {
+    if (m_enterAfterExit || m_image.comingStyle != 0) {
         enter();
     } else {
         effects()->hideCovers();
@@ -339,7 +401,7 @@ void ImageContentPlayer::nextPage(bool afterExit)
 
 void ImageContentPlayer::finish()
 {
-    label()->hide();
+    // The picture stays until the next item's first picture replaces it.
     reportFinished(!m_office || m_officePageShown);
 }
 
@@ -369,10 +431,15 @@ void ImageContentPlayer::officePageArrived()
 {
     if (!showing() || !m_office)
         return;
+    if (m_waitingForPage) {
+        if (!sourceOf(m_pageIndex).isNull())
+            pageReady();
+        return;
+    }
     const QPixmap page = sourceOf(m_pageIndex);
-    if (page.isNull())
-        return; // asked for; it comes
-    m_source = page;
+    if (page.isNull() || !m_presented)
+        return;      // asked for; it comes
+    m_source = page; // drawn again for a new size
     showPicture();
 }
 
@@ -390,8 +457,24 @@ void ImageContentPlayer::resumeContent()
         m_music->resume();
     if (m_startWhenResumed) {
         m_startWhenResumed = false;
-        startPage();
+        if (m_office)
+            pageReady();
+        else
+            startPage();
     }
+}
+
+void ImageContentPlayer::freezeContent()
+{
+    // The label keeps what it shows; a picture or page still on its way is not wanted any more.
+    stopMusic();
+    m_waitingForPicture = false;
+    m_waitingForPage = false;
+    m_startWhenResumed = false;
+    if (m_pictureRequest)
+        m_pictureRequest->forget();
+    if (m_backgroundRequest)
+        m_backgroundRequest->forget();
 }
 
 void ImageContentPlayer::stopItem()
@@ -399,13 +482,8 @@ void ImageContentPlayer::stopItem()
     endItem();
     if (m_feed)
         m_feed->clear();
-    stopMusic();
-    m_waitingForPicture = false;
-    m_startWhenResumed = false;
-    if (m_pictureRequest)
-        m_pictureRequest->forget();
-    if (m_backgroundRequest)
-        m_backgroundRequest->forget();
+    freezeContent();
+    m_presented = false;
     if (m_label)
         m_label->hide();
 }
@@ -418,7 +496,7 @@ void ImageContentPlayer::placeIn(const QRect &contentRect)
     m_label->resize(contentRect.size());
     if (!effectRunning())
         m_label->move(contentRect.topLeft());
-    if (!showing())
+    if (!showing() || !m_presented)
         return;
     // The picture follows the new size, from the page kept in memory; a
     // larger area may want more pixels of the file than were decoded, and

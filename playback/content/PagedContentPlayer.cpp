@@ -80,13 +80,24 @@ void PagedContentPlayer::startStay(qint64 ms)
         return;
     m_stayMs = qBound<qint64>(kMinimumStayMs, ms, INT_MAX);
     m_stayElapsedMs = 0;
-    m_stayRunningSince = Clock::current().now();
+    m_stayRunningSinceMs = Clock::current().elapsedMs();
     m_stayTimer.start(int(m_stayMs));
 }
 
 void PagedContentPlayer::stopStay()
 {
     m_stayTimer.stop();
+}
+
+void PagedContentPlayer::freeze()
+{
+    // The page stays as it is drawn; nothing of the item goes on.
+    m_showing = false;
+    m_paused = false;
+    m_stayTimer.stop();
+    if (m_effects)
+        m_effects->stop();
+    freezeContent();
 }
 
 void PagedContentPlayer::pause()
@@ -98,7 +109,7 @@ void PagedContentPlayer::pause()
         m_effects->pause();
     m_stayWasRunning = m_stayTimer.isActive();
     if (m_stayWasRunning) {
-        m_stayElapsedMs += m_stayRunningSince.msecsTo(Clock::current().now());
+        m_stayElapsedMs += Clock::current().elapsedMs() - m_stayRunningSinceMs;
         m_stayTimer.stop();
     }
     pauseContent();
@@ -113,7 +124,7 @@ void PagedContentPlayer::resume()
         m_effects->resume();
     // The page goes on for what was left of its own stay.
     if (m_stayWasRunning) {
-        m_stayRunningSince = Clock::current().now();
+        m_stayRunningSinceMs = Clock::current().elapsedMs();
         m_stayTimer.start(int(qBound<qint64>(0, m_stayMs - m_stayElapsedMs, INT_MAX)));
     }
     resumeContent();

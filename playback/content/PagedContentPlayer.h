@@ -7,7 +7,6 @@
 
 #include "playback/content/ContentPlayer.h"
 
-#include <QDateTime>
 #include <QRect>
 #include <QTimer>
 
@@ -22,6 +21,7 @@ public:
     ~PagedContentPlayer() override;
 
     bool timesItself() const override { return true; }
+    void freeze() override;
     void pause() override;
     void resume() override;
 
@@ -58,6 +58,9 @@ protected:
     // What else a pause holds (music, a rolling text).
     virtual void pauseContent() { }
     virtual void resumeContent() { }
+    // What else stops while the page stays for the next item's first picture
+    // (music, a rolling text, a picture still on its way).
+    virtual void freezeContent() { }
 
 private:
     // An effect of the item shown now has ended (a stopped item hears of none).
@@ -73,7 +76,7 @@ private:
 
     QTimer m_stayTimer;
     qint64 m_stayMs = 0;
-    QDateTime m_stayRunningSince;
+    qint64 m_stayRunningSinceMs = 0; // on the clock that never steps
     qint64 m_stayElapsedMs = 0;
     bool m_stayWasRunning = false;
 };

@@ -53,16 +53,24 @@ void StreamPlayer::showItem(QVLedMediaObject *item, Purpose purpose)
             reportFinished(false);
         return;
     }
+    m_open = true;
+    m_pictureShown = false;
+    m_address = stream.address;
+    // The picture the area shows now stays over the label until the stream's first picture.
+    m_label->show();
+    m_label->lower();
     m_label->startPosition = 0;
     m_label->on_file_open(stream.address);
     // A stream that kept the volume of whatever played before would be too loud or mute.
     m_label->on_file_volume(qBound(0, stream.volume, 100));
     m_label->on_file_contiue();
-    m_open = true;
-    m_pictureShown = false;
-    m_address = stream.address;
-    m_label->show();
-    m_label->raise();
+}
+
+void StreamPlayer::freeze()
+{
+    // The last picture stays; nothing more comes down the stream.
+    if (m_open)
+        m_label->on_file_pause();
 }
 
 void StreamPlayer::pause()
@@ -101,6 +109,8 @@ void StreamPlayer::progressed()
         return;
     m_pictureShown = true;
     toldFailures().remove(m_address);
+    m_label->raise();
+    reportOnScreen();
 }
 
 void StreamPlayer::openFailed(const QString &address)

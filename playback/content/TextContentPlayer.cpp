@@ -89,6 +89,8 @@ void TextContentPlayer::showItem(QVLedMediaObject *item, Purpose purpose)
         text->stripLabel->hide();
         text->update();
         text->show();
+        text->raise();
+        reportOnScreen();
         if (m_text.comingOn)
             enter();
         else
@@ -101,6 +103,8 @@ void TextContentPlayer::showItem(QVLedMediaObject *item, Purpose purpose)
     text->startScrolling();
     text->update();
     text->show();
+    text->raise();
+    reportOnScreen();
     // A pass that never ends (a text that cannot move) ends after its duration like any other.
     if (!m_text.completePlay || !text->scrolls())
         startStay(durationMs());
@@ -143,11 +147,15 @@ void TextContentPlayer::pageTimeout()
 void TextContentPlayer::exitFinished()
 {
     effects()->hideCovers();
-    widget()->move(textRect().topLeft());
-    if (widget()->mode == textWidget::Scrolling)
+    textWidget *text = widget();
+    text->move(textRect().topLeft());
+    if (text->mode == textWidget::Scrolling || !text->hasPage(text->page + 1)) {
+        // The text has left as its exit shows it: nothing of it comes back.
+        text->hide();
         finish(); // a rolling text that leaves has ended
-    else
+    } else {
         nextPage(true);
+    }
 }
 
 void TextContentPlayer::nextPage(bool afterExit)
@@ -175,9 +183,9 @@ void TextContentPlayer::passFinished()
 
 void TextContentPlayer::finish()
 {
+    // The text stays, still, until the next item's first picture replaces it.
     stopStay();
-    widget()->stopScrolling();
-    widget()->hide();
+    widget()->pauseScrolling();
     reportFinished(true);
 }
 
@@ -191,6 +199,12 @@ void TextContentPlayer::pauseContent()
 void TextContentPlayer::resumeContent()
 {
     widget()->resumeScrolling();
+}
+
+void TextContentPlayer::freezeContent()
+{
+    if (m_widget)
+        m_widget->pauseScrolling();
 }
 
 void TextContentPlayer::stopItem()

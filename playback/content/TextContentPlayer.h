@@ -39,6 +39,7 @@ protected:
     void exitFinished() override;
     void pauseContent() override;
     void resumeContent() override;
+    void freezeContent() override;
 
 private:
     void fillWidget(const QVLedMediaObject &item);

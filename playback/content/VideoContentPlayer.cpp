@@ -84,7 +84,13 @@ void VideoContentPlayer::showItem(QVLedMediaObject *item, Purpose purpose)
     m_elapsedMs = 0;
     m_timerMs = 0;
     m_waitingForLength = false;
-    m_running.start();
+    // The item's time runs from its first frame on the screen.
+    m_running.invalidate();
+    m_waitingForFrame = true;
+    m_paused = false;
+    // The picture the area shows now stays over the label until the first frame.
+    m_label->show();
+    m_label->lower();
 
     m_label->startPosition = VideoTiming::startSeconds(video);
     m_label->on_file_open(video.path);
@@ -94,9 +100,6 @@ void VideoContentPlayer::showItem(QVLedMediaObject *item, Purpose purpose)
     const int degrees = VideoValues::degreesForRotation(video.rotate);
     if (degrees >= 0)
         m_label->video_rotate(degrees);
-    m_label->show();
-    m_label->raise();
-    m_cover.start(video);
 
     const qint64 stay = VideoTiming::stayMs(video);
     if (stay >= 0 && (video.rangeOn || purpose == Purpose::RealPlay))
@@ -120,6 +123,7 @@ qint64 VideoContentPlayer::runMs() const
 
 void VideoContentPlayer::pause()
 {
+    m_paused = true;
     m_label->on_file_pause();
     m_cover.pause();
     m_videoTimer.stop();
@@ -129,10 +133,24 @@ void VideoContentPlayer::pause()
     }
 }
 
+void VideoContentPlayer::freeze()
+{
+    // The last frame (and the cover over it) stays; nothing more is decoded or timed.
+    m_videoTimer.stop();
+    m_running.invalidate();
+    m_waitingForLength = false;
+    m_waitingForFrame = false;
+    if (m_item)
+        m_label->on_file_pause();
+}
+
 void VideoContentPlayer::resume()
 {
+    m_paused = false;
     m_label->on_file_contiue();
     m_label->show();
+    if (m_waitingForFrame)
+        return; // the clock starts with the first frame
     m_label->raise();
     m_cover.resume();
     if (!m_running.isValid())
@@ -154,11 +172,27 @@ void VideoContentPlayer::lengthReported(float seconds)
     emit sigLengthReported(item, seconds);
 }
 
+void VideoContentPlayer::firstFrameShown()
+{
+    m_waitingForFrame = false;
+    m_label->show();
+    m_label->raise();
+    m_cover.start(m_item->video);
+    if (!m_paused)
+        m_running.start();
+    if (m_timerMs > 0)
+        startTimer(m_timerMs);
+    reportOnScreen();
+}
+
 void VideoContentPlayer::positionReported(float seconds)
 {
     QVLedMediaObject *item = m_item;
     if (!item)
         return;
+    // A position comes only from frames decoded: the file's picture is up.
+    if (m_waitingForFrame)
+        firstFrameShown();
     emit sigPositionReported(item, seconds);
     // In the editor a preview closes where the file's stored length ends.
     if (m_purpose == Purpose::Preview && m_storedLengthSeconds > 0 && seconds >= m_storedLengthSeconds) {
@@ -219,6 +253,7 @@ void VideoContentPlayer::stopItem()
     m_videoTimer.stop();
     m_running.invalidate();
     m_waitingForLength = false;
+    m_waitingForFrame = false;
     closeFile();
     m_label->hide();
 }

@@ -32,6 +32,7 @@ public:
 
     QWidget *view() const override;
     bool timesItself() const override { return true; }
+    void freeze() override;
     void pause() override;
     void resume() override;
     void placeIn(const QRect &contentRect) override;
@@ -68,6 +69,8 @@ protected:
 
 private:
     void startTimer(qint64 ms);
+    // The file's first frame is up: the label comes over what the area showed, and the item's time starts.
+    void firstFrameShown();
     qint64 runMs() const;
     void fileFailed();
     void fileEnded();
@@ -78,10 +81,12 @@ private:
     MediaPathCheck m_paths{"video"};
     QVLedMediaObject *m_item = nullptr; // not owned; null when nothing is open
     Purpose m_purpose = Purpose::Preview;
-    bool m_waitingForLength = false; // timed by the file's length report
+    bool m_waitingForLength = false;  // timed by the file's length report
     double m_storedLengthSeconds = 0; // the item's length when it started, 0 when unknown
     QTimer m_videoTimer;
-    qint64 m_timerMs = 0;      // what the timer holds in all
-    qint64 m_elapsedMs = 0;    // run before the last pause
-    QElapsedTimer m_running;   // the current run of the timer, invalid while it stands
+    qint64 m_timerMs = 0;           // what the timer holds in all
+    qint64 m_elapsedMs = 0;         // run before the last pause
+    QElapsedTimer m_running;        // the current run of the timer, invalid while it stands
+    bool m_waitingForFrame = false; // opened, its first frame not decoded yet
+    bool m_paused = false;          // held by the area
 };

@@ -26,9 +26,13 @@ void WeatherPlayer::setForecast(const WeatherForecast &forecast)
         toldReason().clear();
     if (m_window)
         m_window->showForecast(forecast);
+    if (m_waitingForForecast && contentOnScreen()) {
+        m_waitingForForecast = false;
+        showFirstPicture();
+    }
 }
 
-void WeatherPlayer::showItem(QVLedMediaObject *item, Purpose)
+void WeatherPlayer::showItem(QVLedMediaObject *item, Purpose purpose)
 {
     if (!m_window) {
         m_window = new WeatherWindow(area());
@@ -39,7 +43,9 @@ void WeatherPlayer::showItem(QVLedMediaObject *item, Purpose)
     // Scoped to the window itself: its labels have style sheets of their own.
     ContentBackground::apply(m_window, ContentBackground::of(item->weather),
                              ContentBackground::OtherStyles::NoBackground, QStringLiteral("WeatherWindow"));
-    showView();
+    m_waitingForForecast = purpose == Purpose::RealPlay && !contentOnScreen();
+    if (!m_waitingForForecast)
+        showFirstPicture();
 }
 
 void WeatherPlayer::showingEndedWithoutContent()

@@ -16,7 +16,12 @@ class WeatherPlayer : public WidgetContentPlayer
 public:
     using WidgetContentPlayer::WidgetContentPlayer;
     void pause() override { }
-    void resume() override { showView(); }
+    // A window still waiting for its first forecast stays hidden.
+    void resume() override
+    {
+        if (!m_waitingForForecast)
+            showView();
+    }
     // Empty boxes are no forecast: a reply that was missing or unreadable fails the showing.
     bool contentOnScreen() const override { return m_hasForecast && m_forecast.hasTexts(); }
     // Says why the boxes stayed empty, once while the reason stays the same.
@@ -29,11 +34,15 @@ public:
     WeatherWindow *window() const { return m_window; }
 
 protected:
+    // The window shows with the item's first forecast: until one has come,
+    // what the area showed before stays (the editor's preview shows it at once).
     void showItem(QVLedMediaObject *item, Purpose purpose) override;
+    void halt() override { m_waitingForForecast = false; }
 
 private:
     WeatherWindow *m_window = nullptr;
     WeatherForecast m_forecast;
     bool m_hasForecast = false;
     QString m_problem;
+    bool m_waitingForForecast = false; // an item shows, its first forecast has not come
 };

@@ -45,6 +45,12 @@ protected:
         m_view->show();
         m_view->raise();
     }
+    // Shows the widget with the item's first picture drawn in it (sigOnScreen).
+    void showFirstPicture()
+    {
+        showView();
+        reportOnScreen();
+    }
     void stopItem() override
     {
         halt();

@@ -26,6 +26,7 @@ public:
 
     QWidget *view() const override { return m_view; }
     bool timesItself() const override { return m_timesItself; }
+    void freeze() override { calls << QStringLiteral("freeze"); }
     void pause() override { calls << QStringLiteral("pause"); }
     void resume() override { calls << QStringLiteral("resume"); }
     void placeIn(const QRect &rect) override
@@ -35,6 +36,8 @@ public:
             m_view->setGeometry(rect);
     }
 
+    // The item's first picture is up (players with pictureAtOnce report it as they show).
+    void showPicture() { reportOnScreen(); }
     // The player's own end of the item it shows.
     void finish(bool succeeded) { reportFinished(succeeded); }
     // An end that arrives late, for a showing named before.
@@ -42,7 +45,8 @@ public:
 
     const MediaFamily family;
     QWidget *const area;
-    QStringList calls; // "show <kind>", "preview <kind>", "pause", "resume", "stop"
+    QStringList calls;         // "show <kind>", "preview <kind>", "freeze", "pause", "resume", "stop"
+    bool pictureAtOnce = true; // false: the test says when the first picture is up
     QRect placedIn;
     quint64 shownTicket = 0; // ticket of the last real showing
 
@@ -57,6 +61,8 @@ protected:
             m_view->setGeometry(placedIn);
         }
         m_view->show();
+        if (pictureAtOnce)
+            reportOnScreen();
     }
     void stopItem() override
     {

@@ -8,6 +8,7 @@
 int FakeVideoEngine::made = 0;
 int FakeVideoEngine::destroyed = 0;
 bool FakeVideoEngine::refuseNext = false;
+bool FakeVideoEngine::firstFrameAtOnce = true;
 
 FakeVideoEngine::FakeVideoEngine(PlayLabel *label, VideoReports *reports)
     : QObject(label), label(label), m_reports(reports)
@@ -58,6 +59,8 @@ void FakeVideoEngine::open(const QString &path)
 {
     calls << QStringLiteral("open ") + path;
     opened = path;
+    if (firstFrameAtOnce)
+        m_reports->positionReported(0);
 }
 
 void FakeVideoEngine::close()

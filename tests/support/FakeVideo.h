@@ -33,6 +33,10 @@ public:
     static int destroyed;
     // The next label made throws as a machine without libmpv does.
     static bool refuseNext;
+    // A file opened shows its first frame at once (a position of 0 is
+    // reported from within the open); false: the test says when, with
+    // reportPosition.
+    static bool firstFrameAtOnce;
 
     PlayLabel *const label;
     // "open <path>", "close", "pause", "contiue", "scale <i>", "volume <v>",

@@ -72,6 +72,7 @@ protected:
             return;
         }
         m_view->show();
+        reportOnScreen();
         if (m_timesItself && purpose == Purpose::RealPlay)
             m_timer.start(int(qMax<qint64>(1000, MediaKinds::staySeconds(*item) * 1000)));
     }

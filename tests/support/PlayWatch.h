@@ -50,6 +50,7 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -415,9 +416,15 @@ private:
         const bool held = a.visible && a.item;
         auto span = d.spans.find(area);
         if (span != d.spans.end() && (!held || span->item != a.item || span->itemStart != a.itemStart)) {
-            // One that began and ended in one moment was never on the screen: it owes no row.
-            if (span->since < now)
-                m_expectedRows[MediaKinds::logName(*span->item)] << Row{span->since, now, !cannotShow(*span->item)};
+            // One that began and ended in one moment was never on the screen: it owes no row. An item
+            // that cannot show owes one "failed" row for its stay: none more when it holds its area
+            // again after an insertion, since no picture of it is seen again.
+            const bool failing = cannotShow(*span->item);
+            const auto stay = qMakePair(static_cast<const void *>(span->item), span->itemStart);
+            if (span->since < now && !(failing && m_failedStaysOwed.contains(stay)))
+                m_expectedRows[MediaKinds::logName(*span->item)] << Row{span->since, now, !failing};
+            if (failing)
+                m_failedStaysOwed.insert(stay);
             d.spans.erase(span);
             span = d.spans.end();
         }
@@ -767,6 +774,7 @@ private:
     QList<Display> m_displays;
     QHash<const QObject *, const CommonPlayWindow *> m_owners;
     QHash<QString, QList<Row>> m_expectedRows;
+    QSet<QPair<const void *, QDateTime>> m_failedStaysOwed; // failing stays (item, start) that owe their row already
     qint64 m_lastRowId = 0;
     QStringList m_violations;
     Figures m_figures;

@@ -49,8 +49,8 @@ public:
             const int id = next->id;
             QObject *object = next->object;
             if (next->due != m_nowMs) {
+                m_clock.advanceMs(next->due - m_nowMs); // both readings: time passes
                 m_nowMs = next->due;
-                m_clock.set(QDateTime::fromMSecsSinceEpoch(m_nowMs, m_spec));
             }
             // Due again one interval later, behind anything else due then.
             Timer *fired = find(id);
@@ -63,8 +63,11 @@ public:
             if (afterEach)
                 afterEach();
         }
+        if (untilMs >= m_nowMs)
+            m_clock.advanceMs(untilMs - m_nowMs);
+        else
+            m_clock.set(until); // a moment already passed: only the time of day is set back
         m_nowMs = untilMs;
-        m_clock.set(until);
     }
 
     int timerCount() const { return int(m_timers.size()); }
