@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QDate>
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QTime>
@@ -149,13 +150,13 @@ public:
     ProgramObject *programRecordOf(const QTreeWidgetItem *item) const;
 
     // ---- loaders: build items and records in reading order -------------
-    void loadGeneralSegment(const QString &name, const QString &displayName, bool specifiedDate,
-                            const QDate &startDate, const QDate &endDate, const QStringList &weekdays,
-                            bool allTime, const QTime &startTime, const QTime &endTime, int programCounter);
+    void loadGeneralSegment(const QString &name, const QString &displayName, bool specifiedDate, const QDate &startDate,
+                            const QDate &endDate, const QStringList &weekdays, bool allTime, const QTime &startTime,
+                            const QTime &endTime, int programCounter);
     void loadCycleSegment(const QString &name, const QString &displayName, int intervalMinutes, int playMode,
-                          int playMinutes, int playSeconds, int playTimes, bool specifiedDate,
-                          const QDate &startDate, const QDate &endDate, const QStringList &weekdays, bool allTime,
-                          const QTime &startTime, const QTime &endTime, int programCounter);
+                          int playMinutes, int playSeconds, int playTimes, bool specifiedDate, const QDate &startDate,
+                          const QDate &endDate, const QStringList &weekdays, bool allTime, const QTime &startTime,
+                          const QTime &endTime, int programCounter);
     // Takes over the time points.
     void loadTimingSegment(const QString &name, const QString &displayName, const QList<TimePoint *> &timePoints,
                            int playMode, int playMinutes, int playSeconds, int playTimes, int programCounter);
@@ -179,8 +180,7 @@ public:
     void loadOfficeObject(int id, const QString &displayName, const QString &segmentName, const QString &programName,
                           const QString &windowName, const ImageProperty &block);
     void loadAnalogClockObject(int id, const QString &displayName, const QString &segmentName,
-                               const QString &programName, const QString &windowName,
-                               const AnalogClockProperty &block);
+                               const QString &programName, const QString &windowName, const AnalogClockProperty &block);
     void loadDigitalClockObject(int id, const QString &displayName, const QString &segmentName,
                                 const QString &programName, const QString &windowName,
                                 const DigitalClockProperty &block);
@@ -192,10 +192,9 @@ public:
     void loadUrlObject(int id, const QString &displayName, const QString &segmentName, const QString &programName,
                        const QString &windowName, const UrlProperty &block);
     void loadVideoDeviceObject(int id, const QString &displayName, const QString &segmentName,
-                               const QString &programName, const QString &windowName,
-                               const VideoDeviceProperty &block);
-    void loadStreamingObject(int id, const QString &displayName, const QString &segmentName,
-                             const QString &programName, const QString &windowName, const StreamingProperty &block);
+                               const QString &programName, const QString &windowName, const VideoDeviceProperty &block);
+    void loadStreamingObject(int id, const QString &displayName, const QString &segmentName, const QString &programName,
+                             const QString &windowName, const StreamingProperty &block);
     void loadWeatherObject(int id, const QString &displayName, const QString &segmentName, const QString &programName,
                            const QString &windowName, const WeatherProperty &block);
 
@@ -338,10 +337,13 @@ private:
     // program plays its whole length on screen, before and after it.
     void holdProgramLength();
     void releaseProgramLength();
-    int m_heldProgramMs = -1;           // -1: not held
-    MusicPlayer *m_music = nullptr;     // made when a program first has music (multimedia module)
+    int m_heldProgramMs = -1;       // -1: not held
+    MusicPlayer *m_music = nullptr; // made when a program first has music (multimedia module)
     QDateTime m_lastGeneralTick;
     QDateTime m_lastTimingTick;
+    // The day each time point (by segment and time) last started its insertion:
+    // a wall clock set back passes a point twice, which plays it once a day.
+    QHash<QString, QDate> m_timePointsPlayed;
     QMenu *menuForType(const QString &type) const;
     ProjectTreeItem *makeItem(const QString &type, const QString &text);
     void selectionDispatch(QTreeWidgetItem *item);
@@ -356,14 +358,14 @@ private:
                                 const QString &windowName, const Block &block);
     // Starts a media item for the window loaded last; null when there is none.
     QVLedMediaObject *beginMediaItem(const QString &kind, int id, const QString &displayName,
-                                     const QString &segmentName, const QString &programName,
-                                     const QString &windowName);
+                                     const QString &segmentName, const QString &programName, const QString &windowName);
 
     // ---- editing helpers (ProjectTreeItems.cpp) ---------------------------
     // The segment record a segment item stands for, of whichever kind: the
     // first of its kind's list with the item's text and this tree's display
     // name, with that record's programs and program counter. Invalid when none.
-    struct SegmentRef {
+    struct SegmentRef
+    {
         GeneralObject *general = nullptr;
         CycleObject *cycle = nullptr;
         TimingObject *timing = nullptr;

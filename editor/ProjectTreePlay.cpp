@@ -3,16 +3,16 @@
 // preempt it, and each program's windows go to the main window, which hands
 // them to the display window's area players.
 
-#include "editor/ProjectTree.h"
+#include "base/Clock.h"
 #include "base/Log.h"
+#include "base/Prompts.h"
+#include "editor/ProjectTree.h"
 #include "editor/ProjectTreeItem.h"
 #include "model/KindNames.h"
 #include "model/QVLedMediaObject.h"
 #include "model/ScheduleRecords.h"
-#include "base/Clock.h"
 #include "model/SegmentValidity.h"
 #include "playback/content/MediaModule.h"
-#include "base/Prompts.h"
 #include "shell/Widget.h"
 
 #include <QDebug>
@@ -243,7 +243,8 @@ void ProjectTree::slotStartCyclePlay(const QString &name)
 {
     if (name != displayName || cycleSegments.isEmpty())
         return;
-    const int interval = int(qBound<qint64>(kShortestPlayMs, qint64(cycleSegments.last()->intervalMinutes) * 60000, INT_MAX));
+    const int interval
+        = int(qBound<qint64>(kShortestPlayMs, qint64(cycleSegments.last()->intervalMinutes) * 60000, INT_MAX));
     if (!cyclePlaying) {
         cyclePlaying = true;
         cycleTimer->start(interval);
@@ -282,8 +283,8 @@ void ProjectTree::slotStopPlay(const QString &name)
     restartTimer->stop(); // a stop in the gap after midnight stays a stop
     if (!playing)
         return;
-    for (QTimer *timer : {timingCheckTimer, cycleTimer, generalCheckTimer, programTimer, cyclePlayTimer,
-                          timingPlayTimer})
+    for (QTimer *timer :
+         {timingCheckTimer, cycleTimer, generalCheckTimer, programTimer, cyclePlayTimer, timingPlayTimer})
         timer->stop();
     playing = false;
     generalSegmentActive = false;
@@ -474,12 +475,14 @@ void ProjectTree::slotPlayTimingObj()
         if (!point->time.isValid())
             continue;
         const QTime pointTime(point->time.hour(), point->time.minute(), point->time.second());
+        const QString key = segment->name + QLatin1Char('|') + pointTime.toString(QStringLiteral("HH:mm:ss"));
         for (const QDate &day : {now.date(), previous.date()}) {
             const QDateTime at(day, pointTime);
-            if (previous < at && at <= now
+            if (previous < at && at <= now && m_timePointsPlayed.value(key) != day
                 && SegmentValidity::dateApplies(point->specifiedDate, point->startDate, point->endDate, day)
                 && point->weekdays.contains(SegmentValidity::weekdayName(day))) {
                 due = point;
+                m_timePointsPlayed.insert(key, day);
                 break;
             }
         }
