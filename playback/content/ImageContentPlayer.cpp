@@ -268,8 +268,6 @@ void ImageContentPlayer::showPicture()
         picture->setPixmap(QPixmap());
         return;
     }
-    if (m_office)
-        m_officePageShown = true;
     const QPixmap scaled = m_source.scaled(picture->size(), scale == 0 ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio,
                                            Qt::SmoothTransformation);
     QTransform turn;
