@@ -92,11 +92,7 @@ void PagedContentPlayer::stopStay()
 void PagedContentPlayer::freeze()
 {
     // The page stays as it is drawn; nothing of the item goes on.
-    m_showing = false;
-    m_paused = false;
-    m_stayTimer.stop();
-    if (m_effects)
-        m_effects->stop();
+    endItem();
     freezeContent();
 }
 
