@@ -68,6 +68,7 @@ QString CommonPlayWindow::logNameOf(const QVLedMediaObject &item)
 void CommonPlayWindow::startRealPlay()
 {
     ++m_playStarts;
+    m_leaving = Leaving::No;
     show();
     if (index < mediaList.size()) {
         playCurrentElement();
@@ -185,6 +186,7 @@ void CommonPlayWindow::markFailed()
     m_itemSucceeded = false;
     // The area shows nothing for a failed showing: the picture kept before leaves too.
     endOutgoing(false);
+    emit sigPictureSettled();
 }
 
 void CommonPlayWindow::openShowing()
@@ -290,6 +292,7 @@ void CommonPlayWindow::onOnScreen(quint64 ticket)
     m_pictureSeen = true;
     endOutgoing(true);
     openShowing();
+    emit sigPictureSettled();
     m_elapsedBeforePause = 0;
     m_runningSinceMs = m_row.beginMs;
     if (!paused)
@@ -407,6 +410,7 @@ void CommonPlayWindow::resumeRealPlay()
 {
     if (!paused)
         return;
+    m_leaving = Leaving::No;
     show();
     paused = false;
     if (!currentItem)
@@ -424,8 +428,34 @@ void CommonPlayWindow::resumeRealPlay()
     m_stayTimer.start(int(qBound<qint64>(1, qint64(stay) - m_elapsedBeforePause, INT_MAX)));
 }
 
+void CommonPlayWindow::beginLeaving(bool held)
+{
+    if (held) {
+        pauseRealPlay();
+    } else {
+        m_stayTimer.stop();
+        if (m_currentPlayer)
+            m_currentPlayer->freeze();
+        ++m_ticket; // what it showed can no longer report its end
+    }
+    m_leaving = held ? Leaving::Held : Leaving::Cleared;
+}
+
+void CommonPlayWindow::finishLeaving()
+{
+    const Leaving how = m_leaving;
+    m_leaving = Leaving::No;
+    if (how == Leaving::Held) {
+        holdBehindInsertion();
+    } else if (how == Leaving::Cleared) {
+        clearPlayList();
+        hide();
+    }
+}
+
 void CommonPlayWindow::holdBehindInsertion()
 {
+    m_leaving = Leaving::No;
     // The time behind the insertion is nobody's showing, and nothing of it stays on the screen.
     closeShowing();
     endOutgoing(false);
@@ -462,6 +492,7 @@ void CommonPlayWindow::forgetItems(const RecordSet &doomed)
 
 void CommonPlayWindow::clearPlayList()
 {
+    m_leaving = Leaving::No;
     slotStopAllTimer(); // ends the showing with its row
     index = 0;
     mediaList.clear();

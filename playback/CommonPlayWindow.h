@@ -79,6 +79,14 @@ public:
     // An insertion takes the screen: the area hides and holds its item, whose
     // showing ends here; resumeRealPlay() begins the next showing of it.
     void holdBehindInsertion();
+    // The area's time is over for now (its program ended, an insertion takes
+    // the screen or gives it back), but its picture stays until the areas that
+    // come after it have theirs: nothing of it goes on meanwhile and its row
+    // stays open. finishLeaving() then hides it: cleared, or (`held`) holding
+    // its item for a resume. Starting, resuming or clearing it cancels this.
+    void beginLeaving(bool held);
+    bool isLeaving() const { return m_leaving != Leaving::No; }
+    void finishLeaving();
     void clearPlayList();
     void playCurrentElement();
     void playNextElement();
@@ -95,8 +103,8 @@ public:
     // picture seen again after the insertion that hid it; invalid while no
     // row is open.
     QDateTime currentShowingStart() const { return m_row.open ? m_row.begin : QDateTime(); }
-    // True while the current item's first picture has not come yet.
-    bool waitingForPicture() const { return currentItem && !m_pictureSeen; }
+    // True while the current item's first picture has not come yet, and it has not failed.
+    bool waitingForPicture() const { return currentItem && !m_pictureSeen && m_itemSucceeded; }
     QTimer *stayTimer() { return &m_stayTimer; }
     // The content players made so far, one per family that has come up.
     const AreaContent &content() const { return m_content; }
@@ -192,6 +200,11 @@ public:
     // The stream playing in this area takes the volume; an area without one is left alone.
     void setStreamVolume(int volume);
 
+signals:
+    // The current item's first picture came, or the item failed: either way the
+    // area no longer waits for a picture.
+    void sigPictureSettled();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -263,6 +276,8 @@ private:
     Row m_outgoingRow;
     bool m_outgoingSucceeded = true;
     quint64 m_playStarts = 0;
+    enum class Leaving { No, Cleared, Held };
+    Leaving m_leaving = Leaving::No;
     writeLogThread *m_logWriter = nullptr;
     WeatherForecast m_forecast;
     bool m_hasForecast = false;

@@ -83,6 +83,7 @@ void MainPlayBKLabel::addCommonWin(bool exclusive, CommonWinObject *window, cons
 
     m_areaVisibility.setAllVisible(playWindows, !exclusive);
     auto *player = new CommonPlayWindow(window, this);
+    connect(player, &CommonPlayWindow::sigPictureSettled, this, &MainPlayBKLabel::leaveReplacedAreas);
     currentPlayWindow = player;
     player->segmentType = segmentType;
     player->setGeometry(0, 0, width(), height());
@@ -231,6 +232,7 @@ void MainPlayBKLabel::resetAllWindows()
     if (!playing)
         return;
     playing = false;
+    m_leaving.clear();
     for (CommonPlayWindow *player : qAsConst(playWindows))
         player->clearPlayList();
     update();
@@ -283,10 +285,44 @@ void MainPlayBKLabel::windowPlayFinished(CommonWinObject *window)
     emit sigCurProgramRealPlayEnd(name, window);
     for (int i = 0; i < ending.size(); ++i) {
         CommonPlayWindow *player = ending.at(i);
-        if (!player || player->playStarts() != startsBefore.at(i))
-            continue;
-        player->clearPlayList();
-        m_areaVisibility.setVisible(player, false);
+        if (player && player->playStarts() == startsBefore.at(i))
+            leaveWhenReplaced(player, false);
+    }
+    leaveReplacedAreas();
+}
+
+void MainPlayBKLabel::leaveWhenReplaced(CommonPlayWindow *area, bool held)
+{
+    if (!area->isVisible() || !playing) {
+        // Nothing of it is on the screen to keep.
+        area->beginLeaving(held);
+        area->finishLeaving();
+        return;
+    }
+    area->beginLeaving(held);
+    if (!m_leaving.contains(area))
+        m_leaving << area;
+    // The areas that come after it are handed over in this same turn: judged once they are.
+    QMetaObject::invokeMethod(this, &MainPlayBKLabel::leaveReplacedAreas, Qt::QueuedConnection);
+}
+
+void MainPlayBKLabel::leaveReplacedAreas()
+{
+    const QList<QPointer<CommonPlayWindow>> leaving = m_leaving;
+    m_leaving.clear();
+    for (CommonPlayWindow *area : leaving) {
+        if (!area || !area->isLeaving())
+            continue; // started, resumed or cleared meanwhile
+        bool replacing = false;
+        for (const CommonPlayWindow *other : qAsConst(playWindows)) {
+            replacing = replacing
+                        || (other != area && !other->isLeaving() && other->isVisible() && other->waitingForPicture()
+                            && other->geometry().intersects(area->geometry()));
+        }
+        if (replacing)
+            m_leaving << area;
+        else
+            area->finishLeaving();
     }
 }
 

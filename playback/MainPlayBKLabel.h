@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 
 #include "base/PictureCache.h"
@@ -82,6 +83,13 @@ public:
     void resetAllWindows();
     // Called by an area that has played its whole list.
     void windowPlayFinished(CommonWinObject *window);
+    // The area's time is over (its program ended, an insertion takes the
+    // screen or gives it back): it keeps its last picture until no area that
+    // overlaps it still waits for its first, then leaves, cleared or (`held`)
+    // holding its item behind the insertion. So a change of program or an
+    // insertion shows no black where something comes after it. What is
+    // handed over in this turn of the event loop counts.
+    void leaveWhenReplaced(CommonPlayWindow *area, bool held);
     // Called by an area at the end of a drag or resize that changed its record.
     void reportAreaGeometry(CommonWinObject *window);
     // Takes the area player out of the list and deletes it.
@@ -133,6 +141,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Lets the leaving areas go that nothing waits to replace any more.
+    void leaveReplacedAreas();
     void askForBackground();
     void backgroundSettled(const PictureCache::Result &result);
 
@@ -142,4 +152,5 @@ private:
     AreaIndex m_areaIndex;
     AreaVisibility m_areaVisibility;
     PictureRequest *m_backgroundRequest = nullptr;
+    QList<QPointer<CommonPlayWindow>> m_leaving; // areas keeping their picture until replaced
 };

@@ -29,12 +29,12 @@ void Widget::showPlayButton(bool showsPlay)
     playButtonShowsPlay = showsPlay;
     playPaused = showsPlay; // the retranslation reads the face from it
     playButton->caption = showsPlay ? tr("play") : tr("pause");
-    playButton->icon = QPixmap(showsPlay ? QStringLiteral(":/images/top_play.png")
-                                         : QStringLiteral(":/images/top_pause.png"));
+    playButton->icon
+        = QPixmap(showsPlay ? QStringLiteral(":/images/top_play.png") : QStringLiteral(":/images/top_pause.png"));
 }
 
-void Widget::slotRealPlayCommonWinObj(const QString &displayName, const QString &segmentType,
-                                      CommonWinObject *window, const QList<QVLedMediaObject *> &media)
+void Widget::slotRealPlayCommonWinObj(const QString &displayName, const QString &segmentType, CommonWinObject *window,
+                                      const QList<QVLedMediaObject *> &media)
 {
     playingSegmentType = segmentType;
     for (MainPlayBKLabel *displayWindow : qAsConst(displayWindows)) {
@@ -58,11 +58,12 @@ void Widget::slotRealPlayCommonWinObj(const QString &displayName, const QString 
             } else if (area->winObject->displayName == window->displayName) {
                 if (area->segmentType == segmentType)
                     continue; // windows of one program run side by side
+                // Either keeps its picture until what comes over it has its own.
                 if (area->segmentType == SegmentType::General) {
-                    area->holdBehindInsertion(); // an insertion starts: the general area waits
+                    if (!area->isLeaving())
+                        displayWindow->leaveWhenReplaced(area, true); // an insertion starts: the general area waits
                 } else if (area->segmentType == SegmentType::Cycle || area->segmentType == SegmentType::Timing) {
-                    area->clearPlayList(); // the insertion is over or replaced
-                    area->hide();
+                    displayWindow->leaveWhenReplaced(area, false); // the insertion is over or replaced
                 }
             }
         }
@@ -85,10 +86,8 @@ void Widget::slotPlayInvalid(const QString &displayName, const QString &segmentT
         if (displayWindow->name != displayName)
             continue;
         for (CommonPlayWindow *area : displayWindow->playWindows) {
-            if (area->winObject == window) {
-                area->clearPlayList();
-                area->hide();
-            }
+            if (area->winObject == window)
+                displayWindow->leaveWhenReplaced(area, false); // its picture stays until what comes next has one
         }
     }
 }
