@@ -5,7 +5,9 @@
 #include "base/SvgCost.h"
 
 #include <QFile>
+#include <QImageIOHandler>
 #include <QImageReader>
+#include <QTransform>
 
 #include <cmath>
 
@@ -81,6 +83,24 @@ QString sizeText(const QSize &size)
     return QStringLiteral("%1 x %2 pixels").arg(size.width()).arg(size.height());
 }
 
+bool turnsSideways(QImageIOHandler::Transformations turn)
+{
+    return turn.testFlag(QImageIOHandler::TransformationRotate90);
+}
+
+// The picture as its file says it is seen (a phone's EXIF orientation):
+// mirrored first, then turned a quarter clockwise where asked.
+QImage upright(QImage image, QImageIOHandler::Transformations turn)
+{
+    const bool mirror = turn.testFlag(QImageIOHandler::TransformationMirror);
+    const bool flip = turn.testFlag(QImageIOHandler::TransformationFlip);
+    if (mirror || flip)
+        image = std::move(image).mirrored(mirror, flip);
+    if (turnsSideways(turn))
+        image = image.transformed(QTransform().rotate(90));
+    return image;
+}
+
 } // namespace
 
 QSize decodeSize(const QSize &source, const QSize &cover)
@@ -119,6 +139,9 @@ Decoded read(const QString &path, const QSize &cover, const std::atomic_bool *ca
     const QByteArray head = file.peek(kHeadBytes);
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
+    // Turned here, once its size is settled on the upright picture: Qt's own
+    // turn would come after a shrink computed for the picture as stored.
+    reader.setAutoTransform(false);
     // Drawn at the size asked for: its content, not its canvas, is what it costs.
     const bool svg = reader.format() == "svg" || reader.format() == "svgz";
     if (svg) {
@@ -132,11 +155,14 @@ Decoded read(const QString &path, const QSize &cover, const std::atomic_bool *ca
             return result;
         }
     }
-    const QSize source = reader.size();
-    if (source.isEmpty()) {
+    const QSize stored = reader.size();
+    if (stored.isEmpty()) {
         result.error = QStringLiteral("not a picture that can be read (%1)").arg(reader.errorString());
         return result;
     }
+    // Every size from here on is the upright picture's, as it shows.
+    const QImageIOHandler::Transformations turn = svg ? QImageIOHandler::TransformationNone : reader.transformation();
+    const QSize source = turnsSideways(turn) ? stored.transposed() : stored;
     result.sourceSize = source;
     const qint64 pixels = qint64(source.width()) * source.height();
     if (!svg && pixels > kMaxSourcePixels) {
@@ -150,15 +176,17 @@ Decoded read(const QString &path, const QSize &cover, const std::atomic_bool *ca
         return result;
     }
     const QSize target = decodeSize(source, cover);
-    if (shrinks && target != source)
-        reader.setScaledSize(target);
+    const QSize storedTarget = turnsSideways(turn) ? target.transposed() : target;
+    if (shrinks && storedTarget != stored)
+        reader.setScaledSize(storedTarget);
     QImage image = reader.read();
     if (image.isNull()) {
         result.error = QStringLiteral("the picture cannot be decoded (%1)").arg(reader.errorString());
         return result;
     }
-    if (image.size() != target)
-        image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (image.size() != storedTarget)
+        image = image.scaled(storedTarget, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image = upright(std::move(image), turn);
     // The formats the painter draws fastest.
     const QImage::Format fast = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     if (image.format() != fast)

@@ -4,6 +4,8 @@
 // regular file is opened (never a FIFO or a device); the header is read
 // first, and the picture is decoded no larger than where it shows needs,
 // and never beyond the caps below, however large its header says it is.
+// A picture comes upright as its file says it is seen (a phone photo's EXIF
+// orientation, all eight of them), and every size below is the upright one.
 // Safe to call on any thread; the program calls it on a worker
 // (PictureCache), never on the GUI thread.
 
@@ -36,7 +38,7 @@ QSize decodeSize(const QSize &source, const QSize &cover);
 struct Decoded
 {
     QImage image;                   // null when the file cannot be shown
-    QSize sourceSize;               // the picture's own size, from its header
+    QSize sourceSize;               // the picture's own size, upright, from its header
     QString error;                  // why there is no image
     RegularFile::Identity identity; // the file that was read
 };

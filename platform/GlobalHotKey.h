@@ -29,7 +29,10 @@ bool registerHotKey(quint32 virtualKey, quint32 flags);
 void unregisterHotKey(quint32 virtualKey, quint32 flags);
 
 // True when the native event is the system's report of a registered hot
-// key; its code and flags are then stored. Any other event is left alone.
+// key; its code and flags are then stored, and its time is taken as the
+// user's latest action in this program (on X11: a window the program then
+// asks to activate gets the focus also where the window manager prevents
+// focus stealing). Any other event is left alone.
 bool hotKeyReport(const QByteArray &eventType, void *message, quint32 *virtualKey, quint32 *flags);
 
 } // namespace GlobalHotKey

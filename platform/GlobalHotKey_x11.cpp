@@ -224,6 +224,12 @@ bool hotKeyReport(const QByteArray &eventType, void *message, quint32 *virtualKe
         if (press->event == grab.root && modifiers == grab.modifiers && grab.keycodes.contains(press->detail)) {
             *virtualKey = grab.virtualKey;
             *flags = grab.flags;
+            // The press is the user's latest action, and it was meant for us.
+            // Qt notes the time of the keys it handles itself; this one never
+            // reaches it. A window manager that prevents focus stealing hands
+            // a window the focus only for a request of that time or later.
+            QX11Info::setAppTime(press->time);
+            QX11Info::setAppUserTime(press->time);
             return true;
         }
     }

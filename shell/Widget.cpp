@@ -298,9 +298,15 @@ void Widget::slotShowMainMenu()
 
 void Widget::slotRaiseWindow()
 {
-    showMinimized();
-    showNormal();
+    // A minimise and a restore in a row race the window manager on X11: the
+    // restore can come before the minimise is carried out, which then stands.
+    if (isMinimized())
+        showNormal();
+    else
+        show();
     raise();
+    // The keyboard comes along: the hot key's press was the user's latest action.
+    activateWindow();
 }
 
 void Widget::mousePressEvent(QMouseEvent *event)

@@ -1,13 +1,15 @@
 // Reading pictures within a budget and keeping them: the size a picture is
 // decoded at, the caps that refuse what cannot be shrunk while it is read,
 // paths that are no regular file, and a cache that decodes a file once,
-// again when it changes, and holds no more than its bound.
+// again when it changes, and holds no more than its bound. A phone photo
+// comes upright, at the size its upright picture needs.
 
 #include "base/PictureCache.h"
 #include "base/PictureFile.h"
 #include "base/PictureRequest.h"
 #include "support/HostilePictures.h"
 #include "support/HostileProbes.h"
+#include "support/PhonePhotos.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -58,6 +60,32 @@ private slots:
         const QSize size = PictureFile::decodeSize(source, cover);
         QCOMPARE(size, decoded);
         QVERIFY(qint64(size.width()) * size.height() <= PictureFile::kMaxShownPixels);
+    }
+
+    // All eight ways a phone stores a photo: it comes upright, whole or shrunk
+    // while it is read, and its sizes are those of the upright picture.
+    void aPhotoComesUprightAsItsFileSays_data()
+    {
+        QTest::addColumn<int>("orientation");
+        for (int orientation = 1; orientation <= 8; ++orientation)
+            QTest::addRow("orientation %d", orientation) << orientation;
+    }
+
+    void aPhotoComesUprightAsItsFileSays()
+    {
+        QFETCH(int, orientation);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("photo.jpg");
+        QVERIFY(PhonePhotos::writePhoto(path, QSize(640, 320), orientation));
+        const PictureFile::Decoded whole = PictureFile::read(path, QSize());
+        QCOMPARE(whole.sourceSize, QSize(640, 320));
+        QCOMPARE(whole.image.size(), QSize(640, 320));
+        QVERIFY2(PhonePhotos::showsUpright(whole.image), qPrintable(PhonePhotos::describe(whole.image)));
+        // An area of the upright shape takes a quarter of it; one of the stored
+        // shape would have taken the whole width of the picture on its side.
+        const PictureFile::Decoded shrunk = PictureFile::read(path, QSize(160, 80));
+        QCOMPARE(shrunk.image.size(), QSize(160, 80));
+        QVERIFY2(PhonePhotos::showsUpright(shrunk.image), qPrintable(PhonePhotos::describe(shrunk.image)));
     }
 
     // What a format cannot shrink while reading is held whole for a moment:

@@ -1,6 +1,7 @@
 #include "platform/InstanceGuard.h"
 #include "platform/ProcessControl.h"
 #include "platform/StopSignals.h"
+#include "support/MadeUser.h"
 
 #include <QtTest>
 
@@ -260,19 +261,21 @@ private slots:
     void anotherUserIsNeverBlocked()
     {
         if (::geteuid() != 0)
-            QSKIP("needs root to start a process as another user");
-        // Each user in the lock folder of their own.
+            QSKIP("needs root to make a user and start a process as it");
+        // Each user in the lock folder of their own: root's, and that of a
+        // user made for the test, who runs a copy of the helper from the
+        // test's folder (the build's may be one only root may enter).
         const QString key = uniqueKey();
-        const auto forget = qScopeGuard([&] {
-            QFile::remove(InstanceGuard::userFolder() + QLatin1Char('/') + key + QStringLiteral(".lock"));
-            QFile::remove(QStringLiteral("/tmp/qvdidudodid-65534/") + key + QStringLiteral(".lock"));
-            QDir().rmdir(QStringLiteral("/tmp/qvdidudodid-65534")); // only when nobody else keeps a lock there
-        });
+        const auto forget = qScopeGuard(
+            [&] { QFile::remove(InstanceGuard::userFolder() + QLatin1Char('/') + key + QStringLiteral(".lock")); });
         QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::Permissions(0x7755)));
-        auto start = [&](QProcess &process, bool asNobody) {
-            if (asNobody)
-                process.start(QStringLiteral("setpriv"),
-                              {"--reuid=65534", "--regid=65534", "--clear-groups", Helper, key});
+        MadeUser user(QStringLiteral("qvtp%1").arg(QCoreApplication::applicationPid()), path(QStringLiteral("home")));
+        QVERIFY2(user.ok(), "the test user could not be made");
+        const QString helper = path(QStringLiteral("helper_instanceguard"));
+        QVERIFY(MadeUsers::placeFile(Helper, helper));
+        auto start = [&](QProcess &process, bool asTheUser) {
+            if (asTheUser)
+                user.start(process, helper, {key});
             else
                 process.start(Helper, {key});
         };
@@ -287,10 +290,9 @@ private slots:
 
         QProcess other;
         start(other, true);
-        const QString answer = firstLine(other);
-        if (answer.isEmpty() && other.state() == QProcess::NotRunning)
-            QSKIP(other.readAllStandardError().constData());
-        QCOMPARE(answer, QStringLiteral("acquired"));
+        QCOMPARE(firstLine(other), QStringLiteral("acquired"));
+        QVERIFY(
+            QFileInfo::exists(MadeUsers::lockFolderOf(user.uid()) + QLatin1Char('/') + key + QStringLiteral(".lock")));
         // ... and that user's own second instance is refused.
         QProcess otherSecond;
         start(otherSecond, true);

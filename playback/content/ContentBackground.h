@@ -1,9 +1,9 @@
 #pragma once
 
-// The background of a content widget from the head fields of its item's
+// The background of a content widget from the background fields of its item's
 // block: transparent, a colour, or a picture tiled, stretched or (for the
 // clocks and the count timer) set as the label's own picture. Written once
-// for the clocks, the count timer and the weather window.
+// for the clocks, the count timer, the weather window and the texts.
 //
 // A colour is a style sheet. A picture is not named in a style sheet (Qt
 // would read the whole file on the GUI thread at the next polish, and wait
@@ -27,7 +27,7 @@ struct BackgroundFields
 
 namespace ContentBackground {
 
-// The head fields of any block that has them (clocks, count timer, weather, camera).
+// The fields of any block that has them (clocks, count timer, weather, camera, texts).
 template <typename Block>
 BackgroundFields of(const Block &block)
 {

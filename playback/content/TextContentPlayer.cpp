@@ -5,30 +5,58 @@
 #include "model/MediaKinds.h"
 #include "model/QVLedMediaObject.h"
 #include "playback/AreaEffects.h"
+#include "playback/content/ContentBackground.h"
 #include "playback/textWidget.h"
+
+#include <QLabel>
+
+namespace {
+// The background's style sheet names the view alone: its children draw no copy of it.
+const char *const kPlateName = "qvTextBackground";
+} // namespace
 
 TextContentPlayer::TextContentPlayer(QWidget *area) : PagedContentPlayer(area)
 { }
 
 TextContentPlayer::~TextContentPlayer()
 {
-    delete m_widget;
+    delete m_plate; // the text widget goes with it
 }
 
 QWidget *TextContentPlayer::view() const
 {
-    return m_widget;
+    return m_plate;
+}
+
+QLabel *TextContentPlayer::plate()
+{
+    if (!m_plate) {
+        m_plate = new QLabel(area());
+        m_plate->setObjectName(QLatin1String(kPlateName));
+        m_plate->setGeometry(contentRect());
+        m_plate->hide();
+    }
+    return m_plate;
 }
 
 textWidget *TextContentPlayer::widget()
 {
     if (!m_widget) {
-        m_widget = new textWidget(area());
+        m_widget = new textWidget(plate());
+        // Its own rule, so the area's background (black, say) is not drawn again over the item's.
+        m_widget->setStyleSheet(QStringLiteral("background:transparent"));
         m_widget->setGeometry(textRect());
-        m_widget->hide();
+        m_widget->show(); // on screen whenever its background is
         connect(m_widget, &textWidget::sigPassFinished, this, &TextContentPlayer::passFinished);
     }
     return m_widget;
+}
+
+void TextContentPlayer::showBackground()
+{
+    const QString selector = QStringLiteral("QLabel#") + QLatin1String(kPlateName);
+    ContentBackground::apply(plate(), ContentBackground::of(m_text), ContentBackground::OtherStyles::NoBackground,
+                             selector);
 }
 
 qint64 TextContentPlayer::pageStayMs() const
@@ -80,16 +108,17 @@ void TextContentPlayer::showItem(QVLedMediaObject *item, Purpose purpose)
     m_text = item->text;
     textWidget *text = widget();
     text->stopScrolling();
-    text->move(textRect().topLeft());
+    plate()->move(contentRect().topLeft());
     fillWidget(*item);
     if (m_text.bgTransparent)
         area()->setStyleSheet(QStringLiteral("background:transparent;"));
+    showBackground();
 
     if (text->mode != textWidget::Scrolling) {
         text->stripLabel->hide();
         text->update();
-        text->show();
-        text->raise();
+        plate()->show();
+        plate()->raise();
         reportOnScreen();
         if (m_text.comingOn)
             enter();
@@ -102,8 +131,8 @@ void TextContentPlayer::showItem(QVLedMediaObject *item, Purpose purpose)
     text->setStartPosition();
     text->startScrolling();
     text->update();
-    text->show();
-    text->raise();
+    plate()->show();
+    plate()->raise();
     reportOnScreen();
     // A pass that never ends (a text that cannot move) ends after its duration like any other.
     if (!m_text.completePlay || !text->scrolls())
@@ -112,7 +141,7 @@ void TextContentPlayer::showItem(QVLedMediaObject *item, Purpose purpose)
 
 void TextContentPlayer::enter()
 {
-    effects()->startEntrance(widget(), m_text.comingStyle, m_text.comingSpeed, border());
+    effects()->startEntrance(plate(), m_text.comingStyle, m_text.comingSpeed, border());
 }
 
 // ---- pages, exits and ends ----------------------------------------------
@@ -120,10 +149,9 @@ void TextContentPlayer::enter()
 void TextContentPlayer::entranceFinished()
 {
     effects()->hideCovers();
-    textWidget *text = widget();
-    text->show();
-    text->move(textRect().topLeft());
-    text->showCurrentPage();
+    plate()->show();
+    plate()->move(contentRect().topLeft());
+    widget()->showCurrentPage();
     startStay(pageStayMs());
 }
 
@@ -133,8 +161,8 @@ void TextContentPlayer::pageTimeout()
         return;
     stopStay();
     if (m_text.goingOutOn) {
-        widget()->show();
-        effects()->startExit(widget(), m_text.outStyle, m_text.outSpeed, border());
+        plate()->show();
+        effects()->startExit(plate(), m_text.outStyle, m_text.outSpeed, border());
         return;
     }
     effects()->hideCovers();
@@ -147,11 +175,11 @@ void TextContentPlayer::pageTimeout()
 void TextContentPlayer::exitFinished()
 {
     effects()->hideCovers();
+    plate()->move(contentRect().topLeft());
     textWidget *text = widget();
-    text->move(textRect().topLeft());
     if (text->mode == textWidget::Scrolling || !text->hasPage(text->page + 1)) {
         // The text has left as its exit shows it: nothing of it comes back.
-        text->hide();
+        plate()->hide();
         finish(); // a rolling text that leaves has ended
     } else {
         nextPage(true);
@@ -213,16 +241,19 @@ void TextContentPlayer::stopItem()
     if (m_widget) {
         m_widget->stopScrolling();
         m_widget->stripLabel->hide();
-        m_widget->hide();
     }
+    if (m_plate)
+        m_plate->hide();
 }
 
 void TextContentPlayer::placeIn(const QRect &contentRect)
 {
     setContentRect(contentRect);
-    if (!m_widget)
+    if (!m_plate)
         return;
-    m_widget->resize(textRect().size());
+    m_plate->resize(contentRect.size());
     if (!effectRunning())
-        m_widget->move(textRect().topLeft());
+        m_plate->move(contentRect.topLeft());
+    if (m_widget)
+        m_widget->resize(textRect().size());
 }
