@@ -130,22 +130,28 @@ private slots:
 
     // libmpv loads what a playlist names by itself. One that names itself,
     // directly or through another, fails its stay at once; one that names a
-    // new playlist at every turn is asked at most two loads a second; one
-    // that names a clip plays it.
+    // new playlist at every turn is asked one load a second; one that names
+    // a clip plays it, also after an entry that cannot be read. A server
+    // that redirects to itself is asked four times a load.
     void aStreamPlaylistIsFollowedWithoutFloodingItsServer_data()
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("result");
         QTest::addColumn<int>("mostRequests");
+        QTest::addColumn<int>("mostInASecond");
         QTest::newRow("names itself") << "/self.m3u"
-                                      << "failed" << 1;
+                                      << "failed" << 1 << 1;
         QTest::newRow("names itself through another") << "/a.m3u"
-                                                      << "failed" << 2;
-        // Two loads a second through the stay of 4 s, and the first.
+                                                      << "failed" << 2 << 1;
+        // A load a second through the stay of 4 s, and the first.
         QTest::newRow("names a new one at every turn") << "/turn/1.m3u"
-                                                       << "failed" << 9;
+                                                       << "failed" << 5 << 1;
         QTest::newRow("names a clip") << "/hall.m3u"
-                                      << "success" << 2;
+                                      << "success" << 2 << 1;
+        QTest::newRow("names a file that is gone, then a clip") << "/two.m3u"
+                                                                << "success" << 3 << 1;
+        QTest::newRow("redirects to itself") << "/loop"
+                                             << "failed" << 4 << 4;
     }
 
     void aStreamPlaylistIsFollowedWithoutFloodingItsServer()
@@ -153,6 +159,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, result);
         QFETCH(int, mostRequests);
+        QFETCH(int, mostInASecond);
         LocalHttpServer server;
         const auto playlist = [&server](const QString &entry) {
             return LocalHttpServer::Answer{200, "audio/x-mpegurl", "#EXTM3U\n" + server.url(entry).toUtf8() + "\n"};
@@ -160,9 +167,15 @@ private slots:
         server.answers["/live/hall.avi"] = {200, "video/x-msvideo", m_clip};
         server.answers["/hall.m3u"] = playlist("/live/hall.avi");
         server.answers["/self.m3u"] = playlist("/self.m3u");
+        server.answers["/two.m3u"]
+            = {200, "audio/x-mpegurl",
+               "#EXTM3U\n" + server.url("/gone").toUtf8() + "\n" + server.url("/live/hall.avi").toUtf8() + "\n"};
         server.answers["/a.m3u"] = playlist("/b.m3u");
         server.answers["/b.m3u"] = playlist("/a.m3u");
+        server.answers["/loop"] = {302, "text/plain", {}, "Location: " + server.url("/loop").toUtf8() + "\r\n"};
         server.answerFor = [&playlist](const QUrl &url) {
+            if (!url.path().startsWith("/turn/"))
+                return LocalHttpServer::Answer(); // 404
             const int turn = url.path().section('/', 2).section('.', 0, 0).toInt();
             return playlist(QStringLiteral("/turn/%1.m3u").arg(turn + 1));
         };
@@ -176,8 +189,8 @@ private slots:
         const QString asked = QStringLiteral("%1 requests: %2").arg(paths.size()).arg(paths.mid(0, 20).join(' '));
         QVERIFY2(!paths.isEmpty(), qPrintable(asked));
         QVERIFY2(paths.size() <= mostRequests, qPrintable(asked));
-        // Loads keep 500 ms apart: no three in less than a second.
-        QVERIFY2(server.mostRequestsWithin(900) <= 2, qPrintable(asked));
+        // Loads keep a second apart.
+        QVERIFY2(server.mostRequestsWithin(900) <= mostInASecond, qPrintable(asked));
     }
 };
 

@@ -9,7 +9,9 @@
 //   or through other playlists), or that lies more than kMostNested
 //   playlists deep, is not loaded: the file fails;
 // - loads of network addresses keep kMinLoadGapMs apart, so a player asks
-//   its server for at most two loads a second, whatever the playlists hold;
+//   its server for at most one load a second, whatever the playlists hold
+//   (a load is one request, and the redirects the server answers with,
+//   kMostRedirects at most);
 // - the file has ended when the last of its entries has.
 // Entry ids are libmpv's playlist entry ids, which only grow: every entry
 // from the opened file's on belongs to it, since the open replaces the list.
@@ -22,7 +24,8 @@
 class LoadGuard
 {
 public:
-    static constexpr int kMinLoadGapMs = 500;
+    static constexpr int kMinLoadGapMs = 1000;
+    static constexpr int kMostRedirects = 3;
     static constexpr int kMostNested = 16;
 
     enum class Verdict {

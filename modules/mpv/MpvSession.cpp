@@ -78,10 +78,14 @@ constexpr quint64 kLoadHook = 1;
 constexpr quint64 kPreloadedHook = 2;
 
 // What every player of the program asks of libmpv. The web-video helper
-// would hand a stream's address to an outside program at each try.
+// would hand a stream's address to an outside program at each try; a server
+// that redirects to itself would be asked again eight times a load.
 const MpvSession::Options &commonOptions()
 {
-    static const MpvSession::Options options{{"ytdl", "no"}};
+    static const MpvSession::Options options{
+        {"ytdl", "no"},
+        {"stream-lavf-o", "max_redirects=" + QByteArray::number(LoadGuard::kMostRedirects)},
+    };
     return options;
 }
 

@@ -42,7 +42,7 @@ bool isModule(const QString &prefix, const char *module)
 struct Told
 {
     QMutex mutex;
-    QSet<QString> lines[4]; // by Topic
+    QSet<QString> lines[5]; // by Topic
 };
 
 // Left to the end of the process: libmpv's threads may still write while it ends.
@@ -56,7 +56,8 @@ Told &told()
 
 Topic topicOf(const QString &prefix, const QString &text)
 {
-    if (isModule(prefix, "ao") || (prefix == QLatin1String("cplayer") && text.contains(QLatin1String("audio device"))))
+    if (isModule(prefix, "ao")
+        || (prefix == QLatin1String("cplayer") && text.contains(QLatin1String("audio device"), Qt::CaseInsensitive)))
         return Topic::SoundOutput;
     if (isModule(prefix, "vo") || prefix == QLatin1String("libmpv_render"))
         return Topic::VideoOutput;
@@ -67,6 +68,9 @@ Topic topicOf(const QString &prefix, const QString &text)
         return Topic::Decoder;
     if (isModule(prefix, "ffmpeg") && decoderWord().match(text).hasMatch())
         return Topic::Decoder;
+    if (prefix == QLatin1String("vd") || prefix == QLatin1String("ad") || prefix == QLatin1String("ffmpeg/video")
+        || prefix == QLatin1String("ffmpeg/audio"))
+        return Topic::Decoding;
     return Topic::None;
 }
 

@@ -2,27 +2,30 @@
 
 // Lines about what a player goes on without: a sound output that does not
 // open, a hardware decoder that is missing or refuses a file, a video output
-// that falls back. libmpv tries them again for later files (and the
-// libraries it tries write their own lines), so the same lines would come at
-// every video start; each is written once while its reason stays the same.
-// A sound output's reason ends when one opens: its lines are written again
-// when it fails anew. A decoder's or video output's line names its reason (a
-// library that is missing, a device that is not there), which a running
-// program does not see change: it is written once a run.
+// that falls back, a frame the decoder makes up or conceals. libmpv tries
+// the outputs and decoders again for later files (and the libraries it
+// tries write their own lines), and a file is shown again and again, so the
+// same lines would come at every video start; each is written once while
+// its reason stays the same. A sound output's reason ends when one opens:
+// its lines are written again when it fails anew. The other lines name
+// their reason (a library that is missing, a device that is not there, a
+// flaw of a file), which a running program does not see go: each is written
+// once a run, or once in a while when very many different ones come.
 //
-// Lines of the file itself (damaged data, a format not recognised) are no
-// such lines: they are written as they come. Thread-safe: the libraries
-// write from libmpv's threads.
+// Lines of the file's container and of the program's own (a file that
+// cannot be opened) are no such lines: they are written as they come.
+// Thread-safe: the libraries write from libmpv's threads.
 
 #include <QString>
 
 namespace ReasonLog {
 
 enum class Topic {
-    None,        // not about an output or decoder tried
+    None,        // not about an output or decoder
     SoundOutput, // ao, and the sound libraries' own lines
     Decoder,     // hardware decoding interfaces and devices
     VideoOutput, // vo, the render API and the display connection
+    Decoding,    // the decoders' lines about the frames of a file
 };
 
 // The topic of a libmpv line by its module prefix ("ao/alsa",
