@@ -13,7 +13,6 @@
 #include <QSet>
 
 #include <iterator>
-
 #include <stdexcept>
 #include <vector>
 
@@ -134,6 +133,7 @@ MpvSession::MpvSession(const Options &options, const VideoSettings &settings, qi
     if (m_wants.hardwareDecoding)
         mpv_hook_add(m_handle, kPreloadedHook, "on_preloaded", 0);
     m_loadGap.setSingleShot(true);
+    m_loadGap.setTimerType(Qt::PreciseTimer);
     m_loadGap.callOnTimeout([this] { releaseLoad(); });
 }
 
