@@ -2,7 +2,8 @@
 // screen must not do over hours: grow in memory (its own or its helper
 // processes', such as the web engine's), lose play-log rows, or fill the
 // service log with what it writes to stderr.
-//   bench_soak [minutes] [--mixed]   (default 10 minutes; run under Xvfb for a real display)
+//   bench_soak [minutes] [--mixed] [--sound-as-installed]
+//   (default 10 minutes; run under Xvfb for a real display)
 // Without --mixed every area plays three one-second texts. With it the areas
 // play a video, a scrolling text, two clocks and a count timer, pictures, a
 // local web page, the weather (from a weather service of its own on
@@ -24,7 +25,9 @@
 // of each one-second stay beside the video against 1 s (with what else held
 // the GUI thread: the areas that handed over beside the late stays, the
 // thread's longest events, its time waiting for a CPU), and the peak memory
-// of the web engine's renderer.
+// of the web engine's renderer. With --sound-as-installed libmpv tries its
+// sound outputs as on an operator's machine, not the bench's "null" one, and
+// the video is H.264 with sound (which libmpv tries to decode in hardware).
 
 #include "BenchSupport.h"
 #include "SoakCoverage.h"
@@ -238,14 +241,19 @@ struct Fixtures
     QString page;
 };
 
-// Files made for the run; false when ffmpeg cannot make the video.
-bool makeFixtures(const BenchSupport::Environment &environment, Fixtures *fixtures)
+// Files made for the run; false when ffmpeg cannot make the video. As an
+// operator's, the video is H.264 with sound when `withSound`.
+bool makeFixtures(const BenchSupport::Environment &environment, bool withSound, Fixtures *fixtures)
 {
     fixtures->video = environment.path(QStringLiteral("clip.avi"));
+    QStringList arguments{"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25"};
+    if (withSound)
+        arguments += {"-f", "lavfi", "-i", "sine=r=44100", "-c:v", "libx264", "-c:a", "pcm_s16le"};
+    else
+        arguments += {"-c:v", "mpeg4", "-q:v", "5"};
+    arguments += {"-t", "20", "-pix_fmt", "yuv420p", fixtures->video};
     QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25", "-t", "20", "-c:v",
-                  "mpeg4", "-q:v", "5", "-pix_fmt", "yuv420p", fixtures->video});
+    ffmpeg.start(QStringLiteral("ffmpeg"), arguments);
     if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
         return false;
     fixtures->folder = QFileInfo(fixtures->video).absolutePath();
@@ -478,18 +486,22 @@ int main(int argc, char **argv)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     TimedApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    VideoSettings::setOverride("ao", "null");
     initQvResources();
     QTextStream out(stdout);
     double minutes = 10.0;
     bool mixed = false;
+    bool soundAsInstalled = false;
     for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
         if (argument == QLatin1String("--mixed"))
             mixed = true;
+        else if (argument == QLatin1String("--sound-as-installed"))
+            soundAsInstalled = true;
         else if (argument.toDouble() > 0)
             minutes = argument.toDouble();
     }
+    if (!soundAsInstalled)
+        VideoSettings::setOverride("ao", "null");
     const qint64 totalMs = qint64(qMax(0.5, minutes) * 60000);
     const double warmUpMinutes = minutes >= 45 ? 15.0 : minutes / 3;
 
@@ -500,7 +512,7 @@ int main(int argc, char **argv)
     Fixtures fixtures;
     if (mixed) {
         serveWeather(weatherService);
-        if (!makeFixtures(environment, &fixtures)) {
+        if (!makeFixtures(environment, soundAsInstalled, &fixtures)) {
             out << "ffmpeg could not make the video clip\n";
             return 1;
         }

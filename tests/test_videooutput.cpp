@@ -1,22 +1,31 @@
 // What each program asks of libmpv's outputs, against a real libmpv, built
-// once per program's back end: the hardware decoders and sound outputs are
-// tried at the run's first video only (later starts add no lines to the log,
-// so a file that breaks midway still has its error logged); the video output
-// is OpenGL's ("gpu", or the render API's "libmpv"), in a display window
-// made with OpenGL or made again for the video, and said once a run; the
-// first program's GUI thread draws only frames libmpv reported ready.
+// once per program's back end: every file asks for hardware decoding, and a
+// sound output that failed is tried again once a sound device appears or a
+// minute after; what those tries write (libmpv and the libraries under it)
+// reaches the log once while its reason stays and never the terminal, so a
+// file that breaks midway still has its error logged; the video output is
+// OpenGL's ("gpu", or the render API's "libmpv"), in a display window made
+// with OpenGL or made again for the video, and said once a run; the first
+// program's GUI thread draws only frames libmpv reported ready.
 //
 // The order of the tests matters: the first one sees the run's first video.
+// The machine has no sound card: a sound server that appears is played by a
+// socket of the test where PulseAudio's would be, which refuses what comes.
 
 #include "base/AppContext.h"
 #include "playback/OpenGlWindows.h"
 #include "playback/video/PlayLabel.h"
+#include "support/CapturedOutput.h"
 #include "support/MessageLog.h"
 #include "support/PlayFixture.h"
 #include "support/VideoClips.h"
 #include "support/VideoPlay.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QOpenGLWidget>
 #include <QPainter>
 #include <QProcess>
@@ -132,9 +141,57 @@ private:
 
 #ifdef QV_EMBEDDED_BUILD
 const QString OpenGlOutput = QStringLiteral("gpu");
+const QString HardwareDecoding = QStringLiteral("yes");
 #else
 const QString OpenGlOutput = QStringLiteral("libmpv"); // the render API
+const QString HardwareDecoding = QStringLiteral("auto");
 #endif
+
+// What libmpv and the libraries under it write about the outputs and
+// decoders they try, as the log has it.
+int triedOutputLines(const MessageLog &log)
+{
+    int lines = 0;
+    for (const QString &text : log.texts("qv.video")) {
+        for (const char *tried : {"[ao", "audio device", "ALSA:", "PipeWire:", "Wayland:", "AVHWDeviceContext",
+                                  "libcuda", "v4l2m2m", "Could not open codec", "[vaapi]", "[vo", "[libmpv_render]"}) {
+            if (text.contains(QLatin1String(tried))) {
+                ++lines;
+                break;
+            }
+        }
+    }
+    return lines;
+}
+
+// A sound server's socket where PulseAudio's client looks for it: it takes
+// each connection and closes it, so every output tried fails.
+class RefusingSoundServer
+{
+public:
+    explicit RefusingSoundServer(const QString &path) : m_path(path)
+    {
+        QObject::connect(&m_server, &QLocalServer::newConnection, [this] {
+            while (QLocalSocket *socket = m_server.nextPendingConnection()) {
+                ++connections;
+                socket->abort();
+                socket->deleteLater();
+            }
+        });
+    }
+    // The server starts: its socket appears.
+    bool listen()
+    {
+        QDir().mkpath(QFileInfo(m_path).absolutePath());
+        QLocalServer::removeServer(m_path);
+        return m_server.listen(m_path);
+    }
+    int connections = 0;
+
+private:
+    const QString m_path;
+    QLocalServer m_server;
+};
 
 } // namespace
 
@@ -144,26 +201,51 @@ class VideoOutputTest : public QObject
 
 private:
     QTemporaryDir m_dir;
-    QString m_clip, m_breaking;
+    QString m_clip, m_longClip, m_breaking, m_hevc, m_vp9;
     std::unique_ptr<MessageLog> m_runLog; // the whole run's lines
+
+    // ffmpeg: a clip with sound in a codec libmpv tries to decode in hardware (H.264 by default).
+    static bool makeClip(const QString &path, int seconds, const QString &encoder = QStringLiteral("libx264"))
+    {
+        QProcess ffmpeg;
+        const QStringList sources = QStringLiteral("-v error -y -f lavfi -i testsrc2=size=160x120:rate=25 -f lavfi "
+                                                   "-i sine=r=44100 -pix_fmt yuv420p -c:a pcm_s16le")
+                                        .split(' ');
+        ffmpeg.start("ffmpeg", sources + QStringList{"-t", QString::number(seconds), "-c:v", encoder, path});
+        return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
+    }
+
+    // The hardware decoding the file playing in `area` asked for, once its decoder stands.
+    static QString askedDecoding(CommonPlayWindow *area)
+    {
+        PlayLabel *player = area->videoPlayer();
+        [player] { QTRY_VERIFY_WITH_TIMEOUT(!player->propertyText("hwdec-current").isEmpty(), 20000); }();
+        return player->propertyText("hwdec");
+    }
 
 private slots:
     void initTestCase()
     {
         m_runLog = std::make_unique<MessageLog>();
+        // The user's runtime folder, where sound servers put their sockets, is the test's.
+        QVERIFY(QDir(m_dir.path()).mkdir("runtime"));
+        QFile(m_dir.filePath("runtime"))
+            .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", m_dir.filePath("runtime").toUtf8());
         VideoClips::prepareLibmpv();
         // As in the field: libmpv tries its sound outputs, and hardware decoding is asked for.
         VideoSettings::setOverride("ao", QByteArray());
         AppContext::HardDecode = 1;
-        // H.264 with sound: the codec libmpv tries to decode in hardware.
         m_clip = m_dir.filePath("clip.mkv");
+        QVERIFY(makeClip(m_clip, 1));
+        // Long enough for the test to act while it plays.
+        m_longClip = m_dir.filePath("long.mkv");
+        QVERIFY(makeClip(m_longClip, 3));
+        m_hevc = m_dir.filePath("hevc.mkv");
+        QVERIFY(makeClip(m_hevc, 1, "libx265"));
+        m_vp9 = m_dir.filePath("vp9.mkv");
+        QVERIFY(makeClip(m_vp9, 1, "libvpx-vp9"));
         QProcess ffmpeg;
-        ffmpeg.start(
-            "ffmpeg",
-            {"-v",      "error",    "-y",      "-f",           "lavfi",     "-i",  "testsrc2=size=160x120:rate=25",
-             "-f",      "lavfi",    "-i",      "sine=r=44100", "-t",        "1",   "-c:v",
-             "libx264", "-pix_fmt", "yuv420p", "-c:a",         "pcm_s16le", m_clip});
-        QVERIFY(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
         // Four seconds of MPEG-TS with a few packets' payloads damaged in its second half.
         m_breaking = m_dir.filePath("breaking.ts");
         ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25", "-t", "4",
@@ -184,14 +266,18 @@ private slots:
     void cleanupTestCase()
     {
         VideoSettings::setOverride("ao", "null");
+        VideoSettings::setOutputRetryMs(VideoSettings::kOutputRetryMs);
         m_runLog.reset();
     }
 
-    // The run's first videos: what libmpv tries on the first start comes back
-    // at none of the later ones. (On a busy machine the second may begin
-    // before the first has its answer and try everything as well.)
-    void decodersAndSoundOutputsAreTriedOncePerRun()
+    // The run's first videos, each trying the sound outputs and the hardware
+    // decoders again (a retry delay of 0): what the tries write reaches the
+    // log at the first start and at none of the later ones; what the
+    // libraries write themselves is caught there too, not on the terminal.
+    void triedOutputsAndDecodersAreWrittenOnceWhileTheirReasonStays()
     {
+        CapturedOutput terminal;
+        VideoSettings::setOutputRetryMs(0);
         constexpr int kStarts = 6;
         QStringList paths;
         for (int i = 0; i < kStarts; ++i)
@@ -205,21 +291,110 @@ private slots:
         };
         CommonPlayWindow *area = play.start();
         QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(2), 20000);
-        const int firstStarts = errors();
+        const int firstStarts = triedOutputLines(log);
+        // The libraries' own lines are in the log, not on the terminal.
+        QVERIFY2(log.count(QtWarningMsg, "qv.video", "ALSA:") > 0, qPrintable(log.texts("qv.video").join('\n')));
+        for (int i = 3; i < kStarts; ++i) {
+            QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(i), 20000);
+            QCOMPARE(askedDecoding(area), HardwareDecoding);
+        }
         QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(kStarts), 20000);
-        QVERIFY2(errors() == firstStarts, qPrintable(log.texts("qv.video").join('\n')));
+        QVERIFY2(triedOutputLines(log) == firstStarts, qPrintable(log.texts("qv.video").join('\n')));
+        const int beforeDamage = errors();
 
         // The damaged half is told, well inside the log's budget.
         QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(kStarts + 1), 20000);
-        QTRY_VERIFY2_WITH_TIMEOUT(errors() > firstStarts, qPrintable(log.texts("qv.video").join('\n')), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(errors() > beforeDamage, qPrintable(log.texts("qv.video").join('\n')), 10000);
         QCOMPARE(log.count(QtWarningMsg, "qv.video", "further messages left out"), 0);
         const QList<QStringList> rows = PlayFixture::loggedRows();
         QCOMPARE(rows.size(), kStarts + 1);
         QCOMPARE(rows.value(0).value(6), QStringLiteral("success"));
+        // (libvdpau and the CUDA loader print straight to the terminal: nothing can catch them.)
+        const QByteArray written = terminal.text();
+        for (const char *caught : {"ALSA lib", "pw.conf", "XDG_RUNTIME_DIR"})
+            QVERIFY2(!written.contains(caught), written.constData());
 #ifdef QT_NO_DEBUG
         // The play log's own debug line stays out of a release build's log.
         QCOMPARE(m_runLog->count(QtDebugMsg, "qv.playback", "success!!"), 0);
 #endif
+    }
+
+    // After the sound outputs failed, videos play with the null output and
+    // try nothing, until a sound server appears (its socket); then the next
+    // video tries it, and once it failed again, a video a minute later does.
+    void aSoundServerThatAppearsIsTriedByTheNextVideo()
+    {
+        VideoSettings::setOutputRetryMs(600000); // the sound failed in the test before
+        RefusingSoundServer server(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/pulse/native");
+        int tried = 0;
+        {
+            VideoPlay play({m_longClip, m_longClip, m_longClip, QString()});
+            CommonPlayWindow *area = play.start();
+            auto currentOutput = [area] { return area->videoPlayer()->propertyText("current-ao"); };
+            QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(0), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(currentOutput(), QString("null"), 20000);
+
+            QVERIFY(server.listen());
+            QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(server.connections > 0, 20000);
+            // Its sound outputs are tried before it plays.
+            QTRY_VERIFY_WITH_TIMEOUT(area->videoPlayer()->propertyText("time-pos").toDouble() > 0.5, 20000);
+            tried = server.connections;
+
+            // Tried and failed again: the next video tries nothing.
+            QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(2), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(currentOutput(), QString("null"), 20000);
+            QCOMPARE(server.connections, tried);
+            QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(3), 20000);
+        }
+
+        // The retry delay passes.
+        VideoSettings::setOutputRetryMs(1000);
+        QElapsedTimer since;
+        since.start();
+        QTRY_VERIFY_WITH_TIMEOUT(since.elapsed() > 1000, 20000);
+        VideoPlay later({m_clip, QString()});
+        CommonPlayWindow *laterArea = later.start();
+        QTRY_VERIFY_WITH_TIMEOUT(laterArea->currentItem == later.item(1), 20000);
+        QVERIFY2(server.connections > tried, qPrintable(QString::number(server.connections)));
+        VideoSettings::setOutputRetryMs(VideoSettings::kOutputRetryMs);
+    }
+
+    // A file no hardware decoder takes (HEVC here) changes nothing for a
+    // file of another codec; files of its own codec decode in software until
+    // the retry delay has passed, and meanwhile nothing is tried: the
+    // terminal gets nothing at all.
+    void hardwareDecodingIsTriedAgainByCodecAfterTheRetryDelay()
+    {
+        VideoSettings::setOutputRetryMs(600000);
+        {
+            VideoPlay play({m_hevc, m_vp9, m_hevc, m_vp9, QString()});
+            CommonPlayWindow *area = play.start();
+            QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(0), 20000);
+            QCOMPARE(askedDecoding(area), HardwareDecoding);
+            QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 20000);
+            QCOMPARE(askedDecoding(area), HardwareDecoding);
+            CapturedOutput terminal;
+            QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(2), 20000);
+            QCOMPARE(askedDecoding(area), QString("no"));
+            QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(3), 20000);
+            QCOMPARE(askedDecoding(area), QString("no"));
+            QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(4), 20000);
+            const QByteArray written = terminal.text();
+            QVERIFY2(written.isEmpty(), written.constData());
+        }
+        // The delay passes (the second failure in a row waits twice as long).
+        VideoSettings::setOutputRetryMs(1000);
+        QElapsedTimer since;
+        since.start();
+        QTRY_VERIFY_WITH_TIMEOUT(since.elapsed() > 1000, 20000);
+        VideoPlay later({m_hevc, m_hevc, QString()});
+        CommonPlayWindow *area = later.start();
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == later.item(0), 20000);
+        QCOMPARE(askedDecoding(area), HardwareDecoding);
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == later.item(1), 20000);
+        QCOMPARE(askedDecoding(area), QString("no"));
+        VideoSettings::setOutputRetryMs(VideoSettings::kOutputRetryMs);
     }
 
     // Made without OpenGL (the display window is made again for the video) or with it.
@@ -239,6 +414,8 @@ private slots:
             QVERIFY(player);
             QTRY_VERIFY_WITH_TIMEOUT(!player->propertyText("current-vo").isEmpty(), 20000);
             QCOMPARE(player->propertyText("current-vo"), OpenGlOutput);
+            // Nothing hands a path to an outside program.
+            QCOMPARE(player->propertyText("ytdl"), QString("no"));
             QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 20000);
             QCOMPARE(PlayFixture::loggedRows().value(0).value(6), QStringLiteral("success"));
         }

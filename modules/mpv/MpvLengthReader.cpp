@@ -10,8 +10,8 @@ namespace {
 MpvSession::Options readerOptions()
 {
     return {
-        {"vo", "null"},  {"ao", "null"},   {"pause", "yes"},       {"hwdec", "no"}, {"audio-display", "no"},
-        {"idle", "yes"}, {"config", "no"}, {"load-scripts", "no"}, {"ytdl", "no"},  {"terminal", "no"},
+        {"vo", "null"},  {"ao", "null"},   {"pause", "yes"},       {"hwdec", "no"},    {"audio-display", "no"},
+        {"idle", "yes"}, {"config", "no"}, {"load-scripts", "no"}, {"terminal", "no"},
     };
 }
 
@@ -19,7 +19,7 @@ MpvSession::Options readerOptions()
 
 MpvLengthReader::MpvLengthReader(VideoLengthReports *reports, const VideoSettings &settings)
     : m_reports(reports),
-      m_session(std::make_unique<MpvSession>(readerOptions(), settings.overrides, 0, "could not create mpv context",
+      m_session(std::make_unique<MpvSession>(readerOptions(), settings, 0, "could not create mpv context",
                                              "could not initialize mpv context"))
 {
     m_session->observe();

@@ -4,12 +4,15 @@
 #include "modules/mpv/MpvSession.h"
 
 #include "base/Log.h"
-#include "modules/mpv/MessageBudget.h"
+#include "modules/mpv/LibraryMessages.h"
+#include "modules/mpv/MpvLog.h"
 
 #include <mpv/client.h>
 
 #include <QElapsedTimer>
+#include <QSet>
 
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -17,7 +20,8 @@ namespace {
 
 // A QVariant list as libmpv's node array of strings and 64-bit integers. The
 // byte arrays keep the texts alive while the node is used.
-struct NodeList {
+struct NodeList
+{
     explicit NodeList(const QVariantList &arguments)
     {
         texts.reserve(arguments.size());
@@ -58,8 +62,34 @@ qint64 entryIdOf(const mpv_node *result)
     return -1;
 }
 
-// What the options leave to libmpv's probing: the last value of a name counts.
-MpvRunProbe::Wants wantsOf(const MpvSession::Options &options)
+// The failures told, by file and reason: told once while the file fails
+// for the same reason (a stream that stays down is tried at every showing),
+// again once it has played.
+QSet<QString> &toldFailures()
+{
+    static QSet<QString> lines;
+    return lines;
+}
+
+// The hooks that hold each load until the session lets it go, and each
+// file, once opened, until it knows whether to decode it in hardware.
+constexpr quint64 kLoadHook = 1;
+constexpr quint64 kPreloadedHook = 2;
+
+// What every player of the program asks of libmpv. The web-video helper
+// would hand a stream's address to an outside program at each try; a server
+// that redirects to itself would be asked again eight times a load.
+const MpvSession::Options &commonOptions()
+{
+    static const MpvSession::Options options{
+        {"ytdl", "no"},
+        {"stream-lavf-o", "max_redirects=" + QByteArray::number(LoadGuard::kMostRedirects)},
+    };
+    return options;
+}
+
+// What the options leave to libmpv's choice: the last value of a name counts.
+MpvOutputs::Wants wantsOf(const MpvSession::Options &options)
 {
     QByteArray decoder = "no", sound, video;
     for (const auto &option : options) {
@@ -75,17 +105,20 @@ MpvRunProbe::Wants wantsOf(const MpvSession::Options &options)
 
 } // namespace
 
-MpvSession::MpvSession(const Options &options, const Options &overrides, qint64 windowId, const char *createError,
+MpvSession::MpvSession(const Options &options, const VideoSettings &settings, qint64 windowId, const char *createError,
                        const char *initError)
+    : m_monotonicMs(settings.monotonicMs), m_outputRetryMs(settings.outputRetryMs)
 {
+    LibraryMessages::catchOnce();
     m_handle = mpv_create();
     if (!m_handle)
         throw std::runtime_error(createError);
-    m_wants = wantsOf(options + overrides);
+    const Options all = commonOptions() + options + settings.overrides;
+    m_wants = wantsOf(all);
     // Warnings and errors as events (also those of the options below); nothing on the terminal.
     mpv_request_log_messages(m_handle, "warn");
     mpv_set_option_string(m_handle, "terminal", "no");
-    for (const auto &option : options + overrides)
+    for (const auto &option : all)
         mpv_set_option_string(m_handle, option.first.constData(), option.second.constData());
     if (windowId != 0) {
         int64_t wid = windowId;
@@ -96,14 +129,31 @@ MpvSession::MpvSession(const Options &options, const Options &overrides, qint64 
         m_handle = nullptr;
         throw std::runtime_error(initError);
     }
+    mpv_hook_add(m_handle, kLoadHook, "on_load", 0);
+    if (m_wants.hardwareDecoding)
+        mpv_hook_add(m_handle, kPreloadedHook, "on_preloaded", 0);
+    m_loadGap.setSingleShot(true);
+    m_loadGap.setTimerType(Qt::PreciseTimer);
+    m_loadGap.callOnTimeout([this] { releaseLoad(); });
 }
 
+// A load still held goes on with the handle's end (libmpv lets it go), to nothing.
 MpvSession::~MpvSession()
 {
     if (!m_handle)
         return;
     mpv_set_wakeup_callback(m_handle, nullptr, nullptr);
     mpv_terminate_destroy(m_handle);
+}
+
+qint64 MpvSession::nowMs() const
+{
+    if (m_monotonicMs)
+        return m_monotonicMs();
+    static QElapsedTimer since;
+    if (!since.isValid())
+        since.start();
+    return since.elapsed();
 }
 
 void MpvSession::setWakeup(void (*wakeup)(void *), void *context)
@@ -146,13 +196,14 @@ void MpvSession::commandAsync(const QVariantList &arguments)
 
 void MpvSession::open(const QString &path, double startSeconds)
 {
+    stopHeld();
     m_path = path;
-    m_expectedEntry = -1;
+    m_loads.begin();
     m_current = false;
     m_playedSeconds = 0;
     m_lengthSeconds = 0;
     QVariantList arguments{QStringLiteral("loadfile"), path};
-    QStringList fileOptions = MpvRunProbe::fileOptions(m_wants);
+    QStringList fileOptions = MpvOutputs::fileOptions(m_wants, nowMs(), m_outputRetryMs, &m_tries);
     if (startSeconds > 0)
         fileOptions << QStringLiteral("start=%1").arg(startSeconds, 0, 'f', 3);
     if (!fileOptions.isEmpty()) {
@@ -178,20 +229,41 @@ bool MpvSession::playedWithoutSound(int error) const
 
 void MpvSession::stop(bool async)
 {
+    const bool held = m_heldLoad != 0;
     m_path.clear();
-    m_expectedEntry = -1;
+    m_loads.begin();
     m_current = false;
     ++m_openRequest; // a reply still on its way belongs to no file now
-    if (async)
+    if (held)
+        stopHeld();
+    else if (async)
         commandAsync({QStringLiteral("stop")});
     else
         command({QStringLiteral("stop")});
 }
 
+void MpvSession::stopHeld()
+{
+    if (!m_heldLoad)
+        return;
+    // Stopped before it is let go, the load never reaches its address.
+    command({QStringLiteral("stop")});
+    releaseLoad();
+}
+
+void MpvSession::releaseLoad()
+{
+    m_loadGap.stop();
+    if (!m_heldLoad)
+        return;
+    mpv_hook_continue(m_handle, m_heldLoad);
+    m_heldLoad = 0;
+}
+
 void MpvSession::acceptEntry(qint64 entryId)
 {
-    m_expectedEntry = entryId;
-    m_current = m_startedEntry == entryId;
+    m_loads.accept(entryId);
+    m_current = m_loads.owns(m_startedEntry);
 }
 
 QList<MpvReport> MpvSession::takeReports()
@@ -213,8 +285,7 @@ void MpvSession::handleEvent(const mpv_event &event, QList<MpvReport> *reports)
         if (event.reply_userdata != m_openRequest || m_path.isEmpty())
             return;
         if (event.error < 0) {
-            qCWarning(lcVideo).noquote() << "cannot open" << m_path << ":" << mpv_error_string(event.error);
-            reports->append({MpvReport::Kind::Failed, 0});
+            failed(QString::fromUtf8(mpv_error_string(event.error)), reports);
             m_path.clear();
             return;
         }
@@ -222,29 +293,29 @@ void MpvSession::handleEvent(const mpv_event &event, QList<MpvReport> *reports)
         return;
     case MPV_EVENT_START_FILE:
         m_startedEntry = static_cast<const mpv_event_start_file *>(event.data)->playlist_entry_id;
-        m_current = !m_path.isEmpty() && m_startedEntry == m_expectedEntry;
-        return;
-    case MPV_EVENT_END_FILE: {
-        const auto *end = static_cast<const mpv_event_end_file *>(event.data);
-        if (!m_current || end->playlist_entry_id != m_expectedEntry)
-            return;
-        m_current = false;
-        if (end->reason == MPV_END_FILE_REASON_ERROR && playedWithoutSound(end->error)) {
-            reports->append({MpvReport::Kind::Ended, 0});
-        } else if (end->reason == MPV_END_FILE_REASON_ERROR) {
-            qCWarning(lcVideo).noquote() << "cannot play" << m_path << ":" << mpv_error_string(end->error);
-            reports->append({MpvReport::Kind::Failed, 0});
-        } else if (end->reason == MPV_END_FILE_REASON_EOF) {
-            reports->append({MpvReport::Kind::Ended, 0});
+        m_current = !m_path.isEmpty() && m_loads.owns(m_startedEntry);
+        if (m_current) { // a playlist's next entry starts anew
+            m_playedSeconds = 0;
+            m_lengthSeconds = 0;
         }
         return;
-    }
+    case MPV_EVENT_HOOK:
+        if (event.reply_userdata == kLoadHook)
+            handleLoad(static_cast<const mpv_event_hook *>(event.data)->id, reports);
+        else if (event.reply_userdata == kPreloadedHook)
+            handlePreloaded(static_cast<const mpv_event_hook *>(event.data)->id);
+        return;
+    case MPV_EVENT_END_FILE:
+        handleEnd(*static_cast<const mpv_event_end_file *>(event.data), reports);
+        return;
     case MPV_EVENT_PLAYBACK_RESTART:
-        if (m_current)
-            MpvRunProbe::learn(m_handle, m_wants);
+        if (!m_current)
+            return;
+        played();
+        MpvOutputs::learn(m_handle, m_wants, m_tries, nowMs(), m_outputRetryMs);
         return;
     case MPV_EVENT_LOG_MESSAGE:
-        logMessage(*static_cast<const mpv_event_log_message *>(event.data));
+        MpvLog::libmpvLine(*static_cast<const mpv_event_log_message *>(event.data));
         return;
     case MPV_EVENT_PROPERTY_CHANGE: {
         const auto *property = static_cast<const mpv_event_property *>(event.data);
@@ -265,22 +336,89 @@ void MpvSession::handleEvent(const mpv_event &event, QList<MpvReport> *reports)
     }
 }
 
-void MpvSession::logMessage(const mpv_event_log_message &message)
+void MpvSession::handleEnd(const mpv_event_end_file &end, QList<MpvReport> *reports)
 {
-    // Every player drains on the GUI thread: one budget for all of them.
-    static QElapsedTimer clock;
-    static MessageBudget budget(kMostMessagesPerMinute);
-    if (!clock.isValid())
-        clock.start();
-    int leftOut = 0;
-    const bool admitted = budget.admit(clock.elapsed(), &leftOut);
-    if (leftOut > 0)
-        qCWarning(lcVideo).noquote() << "libmpv:" << leftOut << "further messages left out in a minute";
-    if (!admitted)
+    if (m_path.isEmpty() || !m_loads.owns(end.playlist_entry_id))
         return;
-    qCWarning(lcVideo).noquote() << QStringLiteral("libmpv %1 [%2] %3")
-                                        .arg(QString::fromUtf8(message.level), QString::fromUtf8(message.prefix),
-                                             QString::fromUtf8(message.text).trimmed());
+    if (end.playlist_entry_id == m_startedEntry)
+        m_current = false;
+    if (end.reason == MPV_END_FILE_REASON_REDIRECT) {
+        // A playlist: its entries come next, as the same file.
+        m_loads.expanded(end.playlist_entry_id, end.playlist_insert_id, end.playlist_insert_num_entries);
+        if (m_loads.finished())
+            failed(QStringLiteral("a playlist that names nothing to play"), reports);
+        return;
+    }
+    if (!m_loads.ended(end.playlist_entry_id))
+        return; // libmpv goes on with the playlist's next entry
+    if (end.reason == MPV_END_FILE_REASON_ERROR && playedWithoutSound(end.error))
+        reports->append({MpvReport::Kind::Ended, 0});
+    else if (end.reason == MPV_END_FILE_REASON_ERROR)
+        failed(QString::fromUtf8(mpv_error_string(end.error)), reports);
+    else if (end.reason == MPV_END_FILE_REASON_EOF)
+        reports->append({MpvReport::Kind::Ended, 0});
+}
+
+void MpvSession::handleLoad(quint64 hookId, QList<MpvReport> *reports)
+{
+    releaseLoad(); // libmpv holds one load at a time; an earlier one went with its file
+    m_heldLoad = hookId;
+    const QString address = propertyText(QStringLiteral("stream-open-filename"));
+    if (m_path.isEmpty()) {
+        releaseLoad();
+        return;
+    }
+    switch (m_loads.loading(m_startedEntry, address)) {
+    case LoadGuard::Verdict::Foreign:
+        releaseLoad();
+        return;
+    case LoadGuard::Verdict::Loop:
+        failed(QStringLiteral("its playlist names itself"), reports);
+        stop(false);
+        return;
+    case LoadGuard::Verdict::TooDeep:
+        failed(QStringLiteral("its playlists lie more than %1 deep").arg(LoadGuard::kMostNested), reports);
+        stop(false);
+        return;
+    case LoadGuard::Verdict::Load:
+        break;
+    }
+    const qint64 now = nowMs();
+    const qint64 wait = m_loads.waitBefore(address, now);
+    // The gap counts from when the load goes.
+    m_loads.loaded(address, now + wait);
+    if (wait > 0)
+        m_loadGap.start(int(wait));
+    else
+        releaseLoad();
+}
+
+void MpvSession::handlePreloaded(quint64 hookId)
+{
+    if (m_current && !MpvOutputs::asksHardwareDecoding(m_handle, m_wants, nowMs(), m_outputRetryMs, &m_tries))
+        setProperty("file-local-options/hwdec", "no");
+    mpv_hook_continue(m_handle, hookId);
+}
+
+void MpvSession::failed(const QString &reason, QList<MpvReport> *reports)
+{
+    QSet<QString> &told = toldFailures();
+    const QString line = m_path + QLatin1Char('\n') + reason;
+    if (!told.contains(line)) {
+        if (told.size() >= 256)
+            told.clear();
+        told.insert(line);
+        qCWarning(lcVideo).noquote() << "cannot play" << m_path << ":" << reason;
+    }
+    reports->append({MpvReport::Kind::Failed, 0});
+}
+
+void MpvSession::played()
+{
+    QSet<QString> &told = toldFailures();
+    const QString file = m_path + QLatin1Char('\n');
+    for (auto line = told.begin(); line != told.end();)
+        line = line->startsWith(file) ? told.erase(line) : std::next(line);
 }
 
 QString MpvSession::propertyText(const QString &name) const

@@ -4,30 +4,37 @@
 // options, fed commands and properties on the GUI thread, and drained of its
 // events, which come out as the few reports the area cares about. It knows
 // which file was opened last and drops whatever libmpv still says about a
-// file that was replaced or closed.
+// file that was replaced or closed. A file that is a playlist is followed
+// through its entries (LoadGuard): loops fail the file, and loads from the
+// network are paced.
 //
 // libmpv calls the wake-up function on a thread of its own; the back end's
 // function only queues the drain onto the GUI thread. It is cleared before the
 // handle is destroyed.
 //
 // libmpv never writes to the terminal itself: its warnings and errors come
-// out of the drain into the "qv.video" category, a bounded number a minute
-// for all players together (MessageBudget), so files broken in every frame
-// cannot fill the service log.
+// out of the drain into the "qv.video" category. Lines about outputs and
+// decoders tried are written once while their reason stays (ReasonLog), as
+// are the lines the libraries it uses write themselves (LibraryMessages);
+// the rest are bounded to a number a minute for all players together
+// (MessageBudget), so files broken in every frame cannot fill the service log.
 
-#include "modules/mpv/MpvRunProbe.h"
+#include "modules/mpv/LoadGuard.h"
+#include "modules/mpv/MpvOutputs.h"
 #include "playback/video/VideoModule.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QTimer>
 #include <QVariant>
 
 struct mpv_handle;
 struct mpv_event;
-struct mpv_event_log_message;
+struct mpv_event_end_file;
 
-struct MpvReport {
+struct MpvReport
+{
     enum class Kind {
         Length,   // the open file's length, in seconds
         Position, // its position, in seconds
@@ -42,14 +49,13 @@ class MpvSession
 {
 public:
     using Options = MpvOptions;
-    // libmpv's messages logged in one minute at most, by all players; the rest are counted.
-    static constexpr int kMostMessagesPerMinute = 60;
 
-    // Creates the handle, sets the options, then the overrides (the
-    // program's VideoSettings), and starts it. Throws std::runtime_error with
+    // Creates the handle, sets the options every player of the program has
+    // (the web-video helper off), `options`, then the overrides of the
+    // program's `settings`, and starts it. Throws std::runtime_error with
     // createError or initError, after freeing what it made. A window id other
     // than 0 becomes the option "wid".
-    MpvSession(const Options &options, const Options &overrides, qint64 windowId, const char *createError,
+    MpvSession(const Options &options, const VideoSettings &settings, qint64 windowId, const char *createError,
                const char *initError);
     ~MpvSession();
     MpvSession(const MpvSession &) = delete;
@@ -69,8 +75,8 @@ public:
     void commandAsync(const QVariantList &arguments);
 
     // "loadfile": the file opened last; reports of earlier files are dropped
-    // from now on. A start above 0 plays it from that second. The file asks
-    // for the decoder and sound output this run found (MpvRunProbe).
+    // from now on. A start above 0 plays it from that second. The file tries
+    // the sound outputs or not as MpvOutputs says.
     void open(const QString &path, double startSeconds = 0);
     // "stop": nothing is open afterwards.
     void stop(bool async);
@@ -83,20 +89,37 @@ public:
 
 private:
     void handleEvent(const mpv_event &event, QList<MpvReport> *reports);
-    static void logMessage(const mpv_event_log_message &message);
+    void handleEnd(const mpv_event_end_file &end, QList<MpvReport> *reports);
+    void handleLoad(quint64 hookId, QList<MpvReport> *reports);
+    // libmpv has opened the file and waits to make its decoders.
+    void handlePreloaded(quint64 hookId);
+    // Lets libmpv go on with the load it waits to make; none: nothing.
+    void releaseLoad();
+    // Ends the file at once, before a load held back can go.
+    void stopHeld();
+    void failed(const QString &reason, QList<MpvReport> *reports);
+    // The open file has begun to play: its failures are told again.
+    void played();
     void acceptEntry(qint64 entryId);
     // True when an end with `error` is really the end of a file that played without sound.
     bool playedWithoutSound(int error) const;
+    qint64 nowMs() const;
 
     mpv_handle *m_handle = nullptr;
-    MpvRunProbe::Wants m_wants;
+    MpvOutputs::Wants m_wants;
+    qint64 (*m_monotonicMs)() = nullptr;
+    int m_outputRetryMs = VideoSettings::kOutputRetryMs;
+    MpvOutputs::Tries m_tries; // what the open file tries
     QString m_path;
-    // libmpv numbers each opened file; reports count only for the number of
-    // the file opened last, from its start until it ends.
+    // libmpv numbers each opened file and each entry of a playlist; reports
+    // count only for the entries of the file opened last, from its start
+    // until it ends.
     quint64 m_openRequest = 0; // reply id of the last "loadfile"
-    qint64 m_expectedEntry = -1; // -1 while the number is not known yet
-    qint64 m_startedEntry = -1;  // the entry whose start was seen last
-    bool m_current = false;      // reports now belong to the file opened last
+    LoadGuard m_loads;
+    qint64 m_startedEntry = -1; // the entry whose start was seen last
+    bool m_current = false;     // reports now belong to the file opened last
+    quint64 m_heldLoad = 0;     // the hook of a load waiting for its gap; 0: none
+    QTimer m_loadGap;
     // How far the current file played, of how long: libmpv ends a file whose
     // sound output failed with that error even when its pictures played to the end.
     double m_playedSeconds = 0;

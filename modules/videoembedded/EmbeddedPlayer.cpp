@@ -53,7 +53,7 @@ qint64 nativeWindowOf(PlayLabel *label)
 
 EmbeddedPlayer::EmbeddedPlayer(PlayLabel *label, VideoReports *reports, const VideoSettings &settings)
     : m_label(label), m_reports(reports),
-      m_session(std::make_unique<MpvSession>(embeddedOptions(), settings.overrides, nativeWindowOf(label),
+      m_session(std::make_unique<MpvSession>(embeddedOptions(), settings, nativeWindowOf(label),
                                              "can't create mpv instance", "mpv failed to initialize"))
 {
     label->mpvHandle = m_session->handle();

@@ -33,8 +33,8 @@ MpvSession::Options renderOptions(const VideoSettings &settings)
 
 MpvWidget::MpvWidget(const VideoSettings &settings, QWidget *parent, Qt::WindowFlags flags)
     : QOpenGLWidget(parent, flags),
-      m_session(std::make_unique<MpvSession>(renderOptions(settings), settings.overrides, 0,
-                                             "could not create mpv context", "could not initialize mpv context")),
+      m_session(std::make_unique<MpvSession>(renderOptions(settings), settings, 0, "could not create mpv context",
+                                             "could not initialize mpv context")),
       m_paintRider(new WindowPaintRider(this))
 {
     connect(this, &QOpenGLWidget::frameSwapped, this, &MpvWidget::swapped);

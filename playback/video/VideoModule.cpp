@@ -3,6 +3,7 @@
 #include "playback/video/VideoModule.h"
 
 #include "base/AppContext.h"
+#include "base/Clock.h"
 
 #include <algorithm>
 
@@ -14,11 +15,32 @@ MpvOptions &setOverrides()
     return options;
 }
 
+int &retryMs()
+{
+    static int ms = VideoSettings::kOutputRetryMs;
+    return ms;
+}
+
+qint64 programMonotonicMs()
+{
+    return Clock::current().elapsedMs();
+}
+
 } // namespace
 
 VideoSettings VideoSettings::current()
 {
-    return {AppContext::HardDecode == 1, setOverrides()};
+    VideoSettings settings;
+    settings.hardwareDecoding = AppContext::HardDecode == 1;
+    settings.overrides = setOverrides();
+    settings.monotonicMs = &programMonotonicMs;
+    settings.outputRetryMs = retryMs();
+    return settings;
+}
+
+void VideoSettings::setOutputRetryMs(int ms)
+{
+    retryMs() = ms;
 }
 
 void VideoSettings::setOverride(const QByteArray &name, const QByteArray &value)

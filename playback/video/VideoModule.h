@@ -31,16 +31,26 @@ using MpvOptions = QList<QPair<QByteArray, QByteArray>>;
 // What the program hands the module for each engine it makes.
 struct VideoSettings
 {
+    // A sound output that failed is tried again a minute after, at the soonest.
+    static constexpr int kOutputRetryMs = 60000;
+
     bool hardwareDecoding = false; // the setting "HardDecode" is 1
     MpvOptions overrides;          // set after the module's own options
+    // The program's monotonic clock, in milliseconds (Clock::elapsedMs); a
+    // pointer, so the module calls no function of the program by name.
+    qint64 (*monotonicMs)() = nullptr;
+    int outputRetryMs = kOutputRetryMs;
 
     // The settings of an engine made now: "HardDecode" as read from the
-    // settings, and the overrides set so far.
+    // settings, the overrides and the retry delay set so far, the clock.
     static VideoSettings current();
     // Options every engine made from now on takes over the module's own (the
     // tests and benchmarks: "ao" "null"). A name set again takes the new
     // value, a null value drops it.
     static void setOverride(const QByteArray &name, const QByteArray &value);
+    // Another delay than kOutputRetryMs (tests use a short one), for every
+    // engine made from now on.
+    static void setOutputRetryMs(int ms);
 };
 
 // How a player's reports reach its label. Called on the GUI thread, except wake().

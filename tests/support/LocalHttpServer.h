@@ -6,6 +6,7 @@
 // the answer.
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QPointer>
@@ -39,6 +40,7 @@ public:
     {
         connect(&m_server, &QTcpServer::newConnection, this, &LocalHttpServer::accept);
         m_server.listen(QHostAddress::LocalHost, 0);
+        m_since.start();
     }
 
     quint16 port() const { return m_server.serverPort(); }
@@ -50,6 +52,21 @@ public:
     QMap<QString, Answer> answers;
     std::function<Answer(const QUrl &)> answerFor;
     QList<QUrl> requests; // as the request line gave them, relative to this host
+    QList<qint64> requestTimesMs; // when each came, in ms since the server was made
+
+    // The most requests that came within any `windowMs`.
+    int mostRequestsWithin(qint64 windowMs) const
+    {
+        int most = 0;
+        for (int first = 0; first < requestTimesMs.size(); ++first) {
+            int last = first;
+            while (last + 1 < requestTimesMs.size()
+                   && requestTimesMs.at(last + 1) - requestTimesMs.at(first) < windowMs)
+                ++last;
+            most = qMax(most, last - first + 1);
+        }
+        return most;
+    }
 
 private:
     void accept()
@@ -71,6 +88,7 @@ private:
         m_buffers.remove(socket);
         const QUrl url = QUrl::fromEncoded(requestLine.value(1));
         requests << url;
+        requestTimesMs << m_since.elapsed();
         Answer answer;
         if (answers.contains(url.path()))
             answer = answers.value(url.path());
@@ -95,4 +113,5 @@ private:
 
     QTcpServer m_server;
     QMap<QTcpSocket *, QByteArray> m_buffers;
+    QElapsedTimer m_since;
 };

@@ -1,0 +1,42 @@
+#pragma once
+
+// Lines about what a player goes on without: a sound output that does not
+// open, a hardware decoder that is missing or refuses a file, a video output
+// that falls back, a frame the decoder makes up or conceals. libmpv tries
+// the outputs and decoders again for later files (and the libraries it
+// tries write their own lines), and a file is shown again and again, so the
+// same lines would come at every video start; each is written once while
+// its reason stays the same. A sound output's reason ends when one opens:
+// its lines are written again when it fails anew. The other lines name
+// their reason (a library that is missing, a device that is not there, a
+// flaw of a file), which a running program does not see go: each is written
+// once a run, or once in a while when very many different ones come.
+//
+// Lines of the file's container and of the program's own (a file that
+// cannot be opened) are no such lines: they are written as they come.
+// Thread-safe: the libraries write from libmpv's threads.
+
+#include <QString>
+
+namespace ReasonLog {
+
+enum class Topic {
+    None,        // not about an output or decoder
+    SoundOutput, // ao, and the sound libraries' own lines
+    Decoder,     // hardware decoding interfaces and devices
+    VideoOutput, // vo, the render API and the display connection
+    Decoding,    // the decoders' lines about the frames of a file
+};
+
+// The topic of a libmpv line by its module prefix ("ao/alsa",
+// "ffmpeg/video", "vd") and text.
+Topic topicOf(const QString &prefix, const QString &text);
+
+// True the first time `line` comes for `topic` since its reason last ended;
+// always true for Topic::None.
+bool firstTime(Topic topic, const QString &line);
+
+// The topic works now (a sound output opened): its lines are new again.
+void reasonEnded(Topic topic);
+
+} // namespace ReasonLog
