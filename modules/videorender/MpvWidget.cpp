@@ -158,8 +158,10 @@ void MpvWidget::resizeGL(int, int)
 void MpvWidget::swapped()
 {
     // libmpv times its frames by the swaps of the frames it drew, not by Qt's other paints.
-    if (m_gl && m_drawnSinceSwap)
+    if (m_gl && m_drawnSinceSwap) {
         mpv_render_context_report_swap(m_gl);
+        emit sigFramePresented();
+    }
     m_drawnSinceSwap = false;
 }
 
@@ -257,6 +259,17 @@ void MpvWidget::openPending()
     }
     m_hasPending = false;
     m_session->open(m_pendingPath);
+}
+
+void MpvWidget::rotate(int degrees)
+{
+    m_session->setProperty("video-rotate", QByteArray::number(degrees));
+}
+
+void MpvWidget::clearPicture()
+{
+    m_blank = true;
+    update();
 }
 
 void MpvWidget::closeFile()

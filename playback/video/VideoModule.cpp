@@ -3,8 +3,10 @@
 #include "playback/video/VideoModule.h"
 
 #include "base/AppContext.h"
+#include "platform/DisplayDrawing.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -14,11 +16,35 @@ MpvOptions &setOverrides()
     return options;
 }
 
+std::unique_ptr<DisplayFacts> &givenFacts()
+{
+    static std::unique_ptr<DisplayFacts> facts;
+    return facts;
+}
+
+const DisplayFacts &displayFacts()
+{
+    static const DisplayFacts read{DisplayDrawing::openGlRenderer(), DisplayDrawing::sharesMemory()};
+    return read;
+}
+
 } // namespace
 
 VideoSettings VideoSettings::current()
 {
-    return {AppContext::HardDecode == 1, setOverrides()};
+    return {AppContext::HardDecode == 1, setOverrides(), DisplayFacts()};
+}
+
+VideoSettings VideoSettings::forPlayer()
+{
+    VideoSettings settings = current();
+    settings.display = givenFacts() ? *givenFacts() : displayFacts();
+    return settings;
+}
+
+void VideoSettings::setDisplayFacts(const DisplayFacts &facts)
+{
+    givenFacts() = std::make_unique<DisplayFacts>(facts);
 }
 
 void VideoSettings::setOverride(const QByteArray &name, const QByteArray &value)
