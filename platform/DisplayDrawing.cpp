@@ -8,7 +8,9 @@
 
 namespace DisplayDrawing {
 
-QString openGlRenderer()
+namespace {
+
+QString readRenderer()
 {
     QOffscreenSurface surface;
     surface.create();
@@ -18,6 +20,14 @@ QString openGlRenderer()
     const auto *name = reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER));
     const QString renderer = name ? QString::fromUtf8(name) : QString();
     context.doneCurrent();
+    return renderer;
+}
+
+} // namespace
+
+QString openGlRenderer()
+{
+    static const QString renderer = readRenderer();
     return renderer;
 }
 

@@ -10,7 +10,7 @@
 namespace DisplayDrawing {
 
 // GL_RENDERER of an OpenGL context made on this display; empty when none can
-// be made. Loads the OpenGL driver. GUI thread only.
+// be made. Read once a run (which loads the OpenGL driver). GUI thread only.
 QString openGlRenderer();
 // True when the display server takes pictures from shared memory (X11's
 // MIT-SHM on a display of this machine).
