@@ -6,7 +6,9 @@
 // takes its "x11" output where OpenGL is drawn in software and the X server
 // shares memory, "gpu" elsewhere. Under each: the picture fills the label at
 // scale 0 and keeps its aspect at scale 1, a file's rotation is shown, the
-// picture stays inside the label's place, and the choice is logged once.
+// picture stays inside the label's place, the first frame of a file is told
+// once it is on the screen, the last one stays after a close until it is
+// cleared, and the choice is logged once.
 
 #include "playback/video/PlayLabel.h"
 #include "playback/video/VideoModule.h"
@@ -17,6 +19,7 @@
 #include <QOpenGLWidget>
 #include <QProcess>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -49,7 +52,7 @@ class VideoPictureTest : public QObject
 
 private:
     QTemporaryDir m_dir;
-    QString m_red, m_turned;
+    QString m_red, m_upright, m_turned;
     std::unique_ptr<MessageLog> m_log;
 
     // A black window with the label at (40, 30), 320 x 120, shown.
@@ -81,13 +84,13 @@ private slots:
         m_red = m_dir.filePath("red.avi");
         QVERIFY(VideoClips::make(m_red, "color=c=red:size=160x120:rate=10", 30));
         // Red on the left, blue on the right; its file says it is shown turned a quarter.
-        const QString upright = m_dir.filePath("upright.mp4");
-        QVERIFY(VideoClips::make(upright,
+        m_upright = m_dir.filePath("upright.mp4");
+        QVERIFY(VideoClips::make(m_upright,
                                  "color=c=red:size=160x120:rate=10,drawbox=x=80:y=0:w=80:h=120:color=blue:t=fill", 30));
         m_turned = m_dir.filePath("turned.mp4");
         QProcess ffmpeg;
         ffmpeg.start("ffmpeg",
-                     {"-v", "error", "-y", "-i", upright, "-c", "copy", "-metadata:s:v:0", "rotate=90", m_turned});
+                     {"-v", "error", "-y", "-i", m_upright, "-c", "copy", "-metadata:s:v:0", "rotate=90", m_turned});
         QVERIFY(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
     }
 
@@ -132,14 +135,59 @@ private slots:
             QVERIFY2(isBlack(sample(outside.x(), outside.y())),
                      qPrintable(QStringLiteral("%1,%2").arg(outside.x()).arg(outside.y())));
 
+        // Turned by its file, and by the area's rotation: one colour lies above the other.
+        auto stacked = [&sample] {
+            return (isRed(sample(200, 40)) && isBlue(sample(200, 140)))
+                   || (isBlue(sample(200, 40)) && isRed(sample(200, 140)));
+        };
         label.on_file_Scale(1);
         label.on_file_open(m_turned);
         label.on_file_contiue();
-        // Turned, one colour lies above the other.
-        QTRY_VERIFY_WITH_TIMEOUT((isRed(sample(200, 40)) && isBlue(sample(200, 140)))
-                                     || (isBlue(sample(200, 40)) && isRed(sample(200, 140))),
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(stacked(), 20000);
+        label.on_file_open(m_upright);
+        label.on_file_contiue();
+        label.video_rotate(90);
+        QTRY_VERIFY_WITH_TIMEOUT(stacked(), 20000);
+        label.video_rotate(0);
+        QTRY_VERIFY_WITH_TIMEOUT(isRed(sample(170, 90)) && isBlue(sample(230, 90)), 20000);
         label.on_file_close();
+    }
+
+    // A player that hands over to the next item tells when its first frame
+    // is on the screen, and keeps its last frame after a close until it is
+    // told to clear it.
+    void tellsItsFirstFrameAndKeepsItsLast_data()
+    {
+        showsThePictureAsTheOtherWayWould_data();
+    }
+
+    void tellsItsFirstFrameAndKeepsItsLast()
+    {
+        QFETCH(DisplayFacts, facts);
+        VideoSettings::setDisplayFacts(facts);
+        Shown shown;
+        PlayLabel &label = *shown.label;
+        QSignalSpy firstFrames(&label, &PlayLabel::sigFirstFrameShown);
+        label.on_file_Scale(1);
+        label.on_file_open(m_red);
+        label.on_file_contiue();
+        QVERIFY(firstFrames.wait(20000));
+        auto centre = [&shown] { return shown.screen().pixelColor(200, 90); };
+#ifdef QV_EMBEDDED_BUILD
+        // libmpv draws into the window itself and tells only the position it shows.
+        QTRY_VERIFY_WITH_TIMEOUT(isRed(centre()), 20000);
+#else
+        QVERIFY(isRed(centre())); // already on the screen when told
+#endif
+        QTest::qWait(300);
+        QCOMPARE(firstFrames.size(), 1);
+        QCOMPARE(firstFrames.first().first().toString(), m_red);
+
+        label.on_file_close();
+        QTest::qWait(500); // what a close would do, it has done by now
+        QVERIFY(isRed(centre()));
+        label.clearPicture();
+        QTRY_VERIFY_WITH_TIMEOUT(isBlack(centre()), 20000);
     }
 
     // Last: every player of the run said how it draws in one line.
