@@ -116,7 +116,8 @@ void MpvPictureWidget::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), Qt::black);
         return;
     }
-    if (m_pictureDegrees == 0 && m_picture.size() == pixelSize()) {
+    // A picture of the widget's own size in pixels is copied as it is (the common case, one pixel a pixel).
+    if (m_pictureDegrees == 0 && m_picture.size() == size()) {
         painter.drawImage(QPoint(0, 0), m_picture);
     } else {
         // Turned about the middle; until the picture at a new size comes, the last one is stretched to it.
