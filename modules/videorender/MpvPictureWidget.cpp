@@ -80,7 +80,8 @@ void MpvPictureWidget::on_mpv_events()
             if (m_fileTurnDue) {
                 m_fileTurnDue = false;
                 m_fileDegrees = m_session->propertyText(QStringLiteral("current-tracks/video/demux-rotation")).toInt();
-                turnPictures();
+                // A frame of the file already shown (a still picture may have no other) is drawn again turned.
+                turnPictures(m_pictureSinceOpen);
             }
             emit sigSetVideoRange(float(report.seconds));
             break;
@@ -105,6 +106,7 @@ void MpvPictureWidget::takePicture()
         return;
     m_picture = picture;
     m_pictureDegrees = degrees;
+    m_pictureSinceOpen = true;
     m_presentPending = true;
     m_paintRider->requestPaint();
 }
@@ -145,10 +147,10 @@ QSize MpvPictureWidget::pixelSize() const
     return size() * devicePixelRatioF();
 }
 
-void MpvPictureWidget::turnPictures()
+void MpvPictureWidget::turnPictures(bool redraw)
 {
     if (m_frames)
-        m_frames->setSize(pixelSize(), ((m_fileDegrees + m_askedDegrees) % 360 + 360) / 90 % 4 * 90);
+        m_frames->setSize(pixelSize(), ((m_fileDegrees + m_askedDegrees) % 360 + 360) / 90 % 4 * 90, redraw);
 }
 
 void MpvPictureWidget::rotate(int degrees)
@@ -159,7 +161,14 @@ void MpvPictureWidget::rotate(int degrees)
 
 void MpvPictureWidget::openFile(const QString &path)
 {
+    // Most files are stored upright: the new file's first frames are not
+    // turned as the last file was, while its own turn is read.
     m_fileTurnDue = true;
+    m_pictureSinceOpen = false;
+    if (m_fileDegrees != 0) {
+        m_fileDegrees = 0;
+        turnPictures(false);
+    }
     m_session->open(path);
     if (!m_render) // the sound at least; the failure was logged when it happened
         QTimer::singleShot(0, this, [this] { emit sigOpenFailed(); });

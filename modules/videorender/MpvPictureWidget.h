@@ -59,7 +59,7 @@ protected:
 private:
     void takePicture();
     // Pictures from now on are made for the file's own turn and the one asked for.
-    void turnPictures();
+    void turnPictures(bool redraw = true);
     QSize pixelSize() const;
     static void onRenderUpdate(void *context);
     static void onMpvWakeup(void *context);
@@ -67,11 +67,12 @@ private:
     std::unique_ptr<MpvSession> m_session;
     mpv_render_context *m_render = nullptr;
     std::unique_ptr<SoftwareFrames> m_frames;
-    WindowPaintRider *m_paintRider; // a child
-    QImage m_picture;               // the frame on the screen, null for black
-    int m_pictureDegrees = 0;       // its clockwise turn on the screen
-    int m_askedDegrees = 0;         // rotate()
-    int m_fileDegrees = 0;          // the turn the open file asks for
-    bool m_fileTurnDue = false;     // the open file's turn is read at its first length report
-    bool m_presentPending = false;  // m_picture is new and not painted yet
+    WindowPaintRider *m_paintRider;  // a child
+    QImage m_picture;                // the frame on the screen, null for black
+    int m_pictureDegrees = 0;        // its clockwise turn on the screen
+    int m_askedDegrees = 0;          // rotate()
+    int m_fileDegrees = 0;           // the turn the open file asks for
+    bool m_fileTurnDue = false;      // the open file's turn is read at its first length report
+    bool m_pictureSinceOpen = false; // a frame came since the last file was opened
+    bool m_presentPending = false;   // m_picture is new and not painted yet
 };

@@ -53,7 +53,7 @@ void SoftwareFrames::updateWaits()
     m_wake.notify_one();
 }
 
-void SoftwareFrames::setSize(const QSize &pixels, int degrees)
+void SoftwareFrames::setSize(const QSize &pixels, int degrees, bool redraw)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -61,6 +61,8 @@ void SoftwareFrames::setSize(const QSize &pixels, int degrees)
             return;
         m_size = pixels;
         m_degrees = degrees;
+        if (!redraw)
+            return;
         m_redraw = true;
     }
     m_wake.notify_one();

@@ -36,8 +36,10 @@ public:
     // libmpv's update callback, any thread: it may have a frame.
     void updateWaits();
     // Pictures are made to fill this size once turned clockwise by
-    // `degrees` (0, 90, 180, 270) from now on; the present frame is drawn again.
-    void setSize(const QSize &pixels, int degrees);
+    // `degrees` (0, 90, 180, 270) from now on; the present frame is drawn
+    // again unless a new file's frames are awaited (`redraw` false): with no
+    // frame yet that would be black over the last file's last frame.
+    void setSize(const QSize &pixels, int degrees, bool redraw = true);
     // The newest picture and the turn it was made for; a null picture when
     // none came since the last take. It stays valid until the next take (GUI thread).
     QImage take(int *degrees);
