@@ -15,6 +15,7 @@
 #include "support/MessageLog.h"
 #include "support/VideoClips.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QOpenGLWidget>
 #include <QProcess>
@@ -52,7 +53,7 @@ class VideoPictureTest : public QObject
 
 private:
     QTemporaryDir m_dir;
-    QString m_red, m_upright, m_turned;
+    QString m_red, m_blue, m_upright, m_turned;
     std::unique_ptr<MessageLog> m_log;
 
     // A black window with the label at (40, 30), 320 x 120, shown.
@@ -83,6 +84,8 @@ private slots:
         m_log = std::make_unique<MessageLog>();
         m_red = m_dir.filePath("red.avi");
         QVERIFY(VideoClips::make(m_red, "color=c=red:size=160x120:rate=10", 30));
+        m_blue = m_dir.filePath("blue.avi");
+        QVERIFY(VideoClips::make(m_blue, "color=c=blue:size=160x120:rate=10", 30));
         // Red on the left, blue on the right; its file says it is shown turned a quarter.
         m_upright = m_dir.filePath("upright.mp4");
         QVERIFY(VideoClips::make(m_upright,
@@ -188,6 +191,46 @@ private slots:
         QVERIFY(isRed(centre()));
         label.clearPicture();
         QTRY_VERIFY_WITH_TIMEOUT(isBlack(centre()), 20000);
+    }
+
+    // The next file takes over from the last frame of the one before without
+    // black between, read from the screen until the next file's first frame is told.
+    void theNextFileReplacesTheLastFrameWithoutBlack_data()
+    {
+        showsThePictureAsTheOtherWayWould_data();
+    }
+
+    void theNextFileReplacesTheLastFrameWithoutBlack()
+    {
+#ifdef QV_EMBEDDED_BUILD
+        QSKIP("libmpv's own output in the label's window may clear it between two files");
+#endif
+        QFETCH(DisplayFacts, facts);
+        VideoSettings::setDisplayFacts(facts);
+        Shown shown;
+        PlayLabel &label = *shown.label;
+        QSignalSpy firstFrames(&label, &PlayLabel::sigFirstFrameShown);
+        label.on_file_Scale(0);
+        label.on_file_open(m_red);
+        label.on_file_contiue();
+        QVERIFY(firstFrames.wait(20000));
+        QTRY_VERIFY_WITH_TIMEOUT(isRed(shown.screen().pixelColor(200, 90)), 20000);
+        label.on_file_close(); // as an item's end does
+        firstFrames.clear();
+        label.on_file_open(m_blue);
+        label.on_file_contiue();
+        QElapsedTimer waited;
+        waited.start();
+        int samples = 0;
+        while (firstFrames.isEmpty() && waited.elapsed() < 20000) {
+            const QColor seen = shown.screen().pixelColor(200, 90);
+            QVERIFY2(isRed(seen) || isBlue(seen), qPrintable(seen.name()));
+            ++samples;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        }
+        QVERIFY(!firstFrames.isEmpty());
+        QVERIFY(isBlue(shown.screen().pixelColor(200, 90)));
+        QVERIFY(samples > 0);
     }
 
     // Last: every player of the run said how it draws in one line.
