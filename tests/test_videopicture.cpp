@@ -229,7 +229,8 @@ private slots:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
         }
         QVERIFY(!firstFrames.isEmpty());
-        QVERIFY(isBlue(shown.screen().pixelColor(200, 90)));
+        const QColor told = shown.screen().pixelColor(200, 90);
+        QVERIFY2(isBlue(told), qPrintable(told.name()));
         QVERIFY(samples > 0);
     }
 

@@ -101,13 +101,14 @@ void MpvPictureWidget::on_mpv_events()
 void MpvPictureWidget::takePicture()
 {
     int degrees = 0;
-    const QImage picture = m_frames->take(&degrees);
+    bool newFrame = false;
+    const QImage picture = m_frames->take(&degrees, &newFrame);
     if (picture.isNull())
         return;
     m_picture = picture;
     m_pictureDegrees = degrees;
     m_pictureSinceOpen = true;
-    m_presentPending = true;
+    m_presentPending = m_presentPending || newFrame;
     m_paintRider->requestPaint();
 }
 

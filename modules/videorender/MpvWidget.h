@@ -85,6 +85,8 @@ private:
     bool m_frameReady = false; // libmpv has a frame to draw, not drawn yet
     WindowPaintRider *m_paintRider; // a child
     bool m_drawnSinceSwap = false;
+    bool m_frameIsNew = false;        // the ready frame is a new picture, not the last one again
+    bool m_newDrawnSinceSwap = false; // a new picture was drawn since the last swap
     bool m_blank = true; // the framebuffer was made anew and shows no frame yet
     bool m_renderFailed = false;
     QString m_pendingPath;

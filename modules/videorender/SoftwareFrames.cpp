@@ -2,6 +2,8 @@
 
 #include "modules/videorender/SoftwareFrames.h"
 
+#include "modules/videorender/FrameKind.h"
+
 #include <mpv/render.h>
 
 #include <cstdlib>
@@ -68,7 +70,7 @@ void SoftwareFrames::setSize(const QSize &pixels, int degrees, bool redraw)
     m_wake.notify_one();
 }
 
-QImage SoftwareFrames::take(int *degrees)
+QImage SoftwareFrames::take(int *degrees, bool *newFrame)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_fresh)
@@ -76,6 +78,7 @@ QImage SoftwareFrames::take(int *degrees)
     m_fresh = false;
     std::swap(m_ready, m_shown);
     *degrees = m_shown.degrees;
+    *newFrame = m_shown.newFrame;
     // "bgr0" in memory is Qt's RGB32 on a little-endian machine.
     return QImage(m_shown.pixels.get(), m_shown.size.width(), m_shown.size.height(), m_shown.stride,
                   QImage::Format_RGB32);
@@ -105,10 +108,12 @@ void SoftwareFrames::run()
             size = QSize(16, 16);
         if (degrees % 180)
             size.transpose();
+        const bool newFrame = frame && FrameKind::nextIsNew(m_render);
         // A new frame waits for its display time here; a frame drawn again at a new size does not.
         if (!draw(&m_drawing, size, frame))
             continue;
         m_drawing.degrees = degrees;
+        m_drawing.newFrame = newFrame;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             std::swap(m_drawing, m_ready);

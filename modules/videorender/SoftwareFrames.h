@@ -40,9 +40,10 @@ public:
     // again unless a new file's frames are awaited (`redraw` false): with no
     // frame yet that would be black over the last file's last frame.
     void setSize(const QSize &pixels, int degrees, bool redraw = true);
-    // The newest picture and the turn it was made for; a null picture when
-    // none came since the last take. It stays valid until the next take (GUI thread).
-    QImage take(int *degrees);
+    // The newest picture, the turn it was made for and whether it holds a new
+    // frame (not the last one drawn again); a null picture when none came
+    // since the last take. It stays valid until the next take (GUI thread).
+    QImage take(int *degrees, bool *newFrame);
 
 private:
     struct Buffer
@@ -51,6 +52,7 @@ private:
         QSize size;
         int stride = 0;
         int degrees = 0;
+        bool newFrame = false; // a new picture of the file, not the last one drawn again
         void fit(const QSize &wanted);
     };
 
