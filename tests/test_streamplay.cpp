@@ -57,7 +57,8 @@ private slots:
         QCOMPARE(engine->calls.mid(3), (QStringList{"pause", "contiue"}));
 
         QTRY_COMPARE_WITH_TIMEOUT(area->index, 1, 20000); // the stay time is over
-        QCOMPARE(engine->calls.value(engine->calls.size() - 1), QString("close"));
+        // Closed once the next item's picture is up, its last picture cleared with it.
+        QCOMPARE(engine->calls.mid(engine->calls.size() - 2), (QStringList{"close", "clear"}));
         QVERIFY(engine->label->isHidden());
 
         // Shown again, then the area stops: the stream is closed, not left playing.
@@ -66,7 +67,7 @@ private slots:
         QCOMPARE(area->index, 0);
         QCOMPARE(engine->calls.value(0), QString("open rtmp://127.0.0.1/live/hall"));
         area->clearPlayList();
-        QCOMPARE(engine->calls.value(engine->calls.size() - 1), QString("close"));
+        QVERIFY(engine->calls.contains("close"));
     }
 
     void aStreamThatFailsHoldsItsStayEmptyAndIsLoggedAsFailed()

@@ -4,9 +4,11 @@
 // minute after; what those tries write (libmpv and the libraries under it)
 // reaches the log once while its reason stays and never the terminal, so a
 // file that breaks midway still has its error logged; the video output is
-// OpenGL's ("gpu", or the render API's "libmpv"), in a display window made
-// with OpenGL or made again for the video, and said once a run; the first
-// program's GUI thread draws only frames libmpv reported ready.
+// the one the display calls for ("x11" or "gpu", or the render API's
+// "libmpv"), in a display window made with OpenGL or made again for the
+// video, and said once a run; the first program's GUI thread draws only
+// frames libmpv reported ready, and none where the pictures are made on a
+// thread of their own.
 //
 // The order of the tests matters: the first one sees the run's first video.
 // The machine has no sound card: a sound server that appears is played by a
@@ -30,6 +32,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 #include <mpv/render.h>
@@ -43,6 +46,7 @@
 namespace RendererCalls {
 std::atomic<int> drawn{0};
 std::atomic<int> blind{0};
+std::atomic<int> onGuiThread{0};
 std::atomic<bool> frameReported{false};
 
 template <typename Function>
@@ -71,29 +75,31 @@ extern "C" Q_DECL_EXPORT int mpv_render_context_render(mpv_render_context *conte
         ++RendererCalls::drawn;
     else
         ++RendererCalls::blind;
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
+        ++RendererCalls::onGuiThread;
     return render(context, params);
 }
 
 namespace {
 
-// Counts, paint by paint of a window, the video frames drawn in a paint that
-// also drew the window's animation (a small widget of its own) and those
-// drawn in a paint without it.
+// Counts, paint by paint of a window, the paints of the video's surface (one
+// a frame) that came in a paint that also drew the window's animation (a
+// small widget of its own) and those that came in a paint without it.
 class PaintSharing : public QObject
 {
 public:
-    explicit PaintSharing(QWidget *window)
-        : m_window(window),
-          m_animation(new Animation(window, &m_animated)),
-          m_lastDrawn(RendererCalls::drawn)
+    PaintSharing(QWidget *window, QWidget *surface)
+        : m_window(window), m_surface(surface), m_animation(new Animation(window, &m_animated))
     {
         m_animation->setGeometry(0, 0, 40, 20);
         m_animation->show();
         window->installEventFilter(this);
+        surface->installEventFilter(this);
     }
     ~PaintSharing() override
     {
         m_window->removeEventFilter(this);
+        m_surface->removeEventFilter(this);
         delete m_animation;
     }
     QWidget *animation() const { return m_animation; }
@@ -105,11 +111,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         // What the last paint drew is known when the next one is asked.
+        if (watched == m_surface && event->type() == QEvent::Paint)
+            m_surfacePainted = true;
         if (watched == m_window && event->type() == QEvent::UpdateRequest) {
-            const int drawn = RendererCalls::drawn;
-            if (drawn != m_lastDrawn)
+            if (m_surfacePainted)
                 ++(m_animated ? shared : lonely);
-            m_lastDrawn = drawn;
+            m_surfacePainted = false;
             m_animated = false;
         }
         return false;
@@ -134,18 +141,39 @@ private:
     };
 
     QWidget *m_window;
+    QWidget *m_surface;
     bool m_animated = false;
+    bool m_surfacePainted = false;
     QWidget *m_animation;
-    int m_lastDrawn;
 };
 
+// The widget that fills the label and shows its frames (an OpenGL widget or a picture widget).
+QWidget *surfaceOf(PlayLabel *player)
+{
+    return player ? player->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+// The output the display's facts call for.
+QString expectedOutput()
+{
 #ifdef QV_EMBEDDED_BUILD
-const QString OpenGlOutput = QStringLiteral("gpu");
-const QString HardwareDecoding = QStringLiteral("yes");
+    return QString::fromLatin1(VideoOutputs::nativeWindowOutput(VideoSettings::forPlayer().display));
 #else
-const QString OpenGlOutput = QStringLiteral("libmpv"); // the render API
-const QString HardwareDecoding = QStringLiteral("auto");
+    return QStringLiteral("libmpv"); // the render API, into OpenGL or into pictures
 #endif
+}
+
+// The hardware decoding a file asks for where it may use it.
+QString hardwareDecoding()
+{
+#ifdef QV_EMBEDDED_BUILD
+    return QStringLiteral("yes");
+#else
+    // Frames drawn into pictures are copied back from the decoder.
+    return VideoOutputs::renderThroughOpenGl(VideoSettings::forPlayer().display) ? QStringLiteral("auto")
+                                                                                  : QStringLiteral("auto-copy");
+#endif
+}
 
 // What libmpv and the libraries under it write about the outputs and
 // decoders they try, as the log has it.
@@ -296,7 +324,7 @@ private slots:
         QVERIFY2(log.count(QtWarningMsg, "qv.video", "ALSA:") > 0, qPrintable(log.texts("qv.video").join('\n')));
         for (int i = 3; i < kStarts; ++i) {
             QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(i), 20000);
-            QCOMPARE(askedDecoding(area), HardwareDecoding);
+            QCOMPARE(askedDecoding(area), hardwareDecoding());
         }
         QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(kStarts), 20000);
         QVERIFY2(triedOutputLines(log) == firstStarts, qPrintable(log.texts("qv.video").join('\n')));
@@ -371,9 +399,9 @@ private slots:
             VideoPlay play({m_hevc, m_vp9, m_hevc, m_vp9, QString()});
             CommonPlayWindow *area = play.start();
             QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(0), 20000);
-            QCOMPARE(askedDecoding(area), HardwareDecoding);
+            QCOMPARE(askedDecoding(area), hardwareDecoding());
             QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 20000);
-            QCOMPARE(askedDecoding(area), HardwareDecoding);
+            QCOMPARE(askedDecoding(area), hardwareDecoding());
             CapturedOutput terminal;
             QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(2), 20000);
             QCOMPARE(askedDecoding(area), QString("no"));
@@ -391,14 +419,14 @@ private slots:
         VideoPlay later({m_hevc, m_hevc, QString()});
         CommonPlayWindow *area = later.start();
         QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == later.item(0), 20000);
-        QCOMPARE(askedDecoding(area), HardwareDecoding);
+        QCOMPARE(askedDecoding(area), hardwareDecoding());
         QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == later.item(1), 20000);
         QCOMPARE(askedDecoding(area), QString("no"));
         VideoSettings::setOutputRetryMs(VideoSettings::kOutputRetryMs);
     }
 
     // Made without OpenGL (the display window is made again for the video) or with it.
-    void drawsWithOpenGlWhateverTheDisplayWindowWasMadeAs()
+    void drawsWithItsOutputWhateverTheDisplayWindowWasMadeAs()
     {
         for (const bool raster : {true, false}) {
             if (raster)
@@ -413,7 +441,7 @@ private slots:
             PlayLabel *player = area->videoPlayer();
             QVERIFY(player);
             QTRY_VERIFY_WITH_TIMEOUT(!player->propertyText("current-vo").isEmpty(), 20000);
-            QCOMPARE(player->propertyText("current-vo"), OpenGlOutput);
+            QCOMPARE(player->propertyText("current-vo"), expectedOutput());
             // Nothing hands a path to an outside program.
             QCOMPARE(player->propertyText("ytdl"), QString("no"));
             QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 20000);
@@ -421,7 +449,7 @@ private slots:
         }
         // Said once a run, by whichever player drew first.
         QCOMPARE(m_runLog->count(QtInfoMsg, "qv.video", "video output"), 1);
-        QCOMPARE(m_runLog->count(QtInfoMsg, "qv.video", "video output " + OpenGlOutput), 1);
+        QCOMPARE(m_runLog->count(QtInfoMsg, "qv.video", "video output " + expectedOutput()), 1);
     }
 
     // Qt paints the surface for its own reasons too (here a flood of
@@ -433,17 +461,22 @@ private slots:
 #endif
         VideoPlay play({m_clip, m_clip, QString()});
         CommonPlayWindow *area = play.start();
-        auto *surface = area->videoPlayer()->findChild<QOpenGLWidget *>();
+        QWidget *surface = surfaceOf(area->videoPlayer());
         QVERIFY(surface);
+        const bool openGl = qobject_cast<QOpenGLWidget *>(surface);
         RendererCalls::drawn = 0;
         RendererCalls::blind = 0;
+        RendererCalls::onGuiThread = 0;
         QTimer repaints;
         QObject::connect(&repaints, &QTimer::timeout, surface, [surface] { surface->update(); });
         repaints.start(3);
         QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(2), 20000);
         repaints.stop();
         QVERIFY2(RendererCalls::drawn >= 10, qPrintable(QString::number(RendererCalls::drawn)));
-        QCOMPARE(RendererCalls::blind.load(), 0);
+        if (openGl)
+            QCOMPARE(RendererCalls::blind.load(), 0);
+        else // its own thread makes the pictures, and draws one again at a new size
+            QCOMPARE(RendererCalls::onGuiThread.load(), 0);
     }
 
     // On a machine whose sound output cannot open, libmpv ends every file that
@@ -474,9 +507,9 @@ private slots:
 #endif
         VideoPlay play({m_clip, m_clip, m_clip, QString()});
         CommonPlayWindow *area = play.start();
-        auto *surface = area->videoPlayer()->findChild<QOpenGLWidget *>();
+        QWidget *surface = surfaceOf(area->videoPlayer());
         QVERIFY(surface);
-        PaintSharing sharing(surface->window());
+        PaintSharing sharing(surface->window(), surface);
         QWidget *animation = sharing.animation();
         QTimer frames;
         frames.setTimerType(Qt::PreciseTimer);
@@ -484,9 +517,10 @@ private slots:
         frames.start(16);
         QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(3), 20000);
         frames.stop();
-        const QString counts = QStringLiteral("video frames drawn in the animation's paints: %1, in paints of their own: %2")
-                                   .arg(sharing.shared)
-                                   .arg(sharing.lonely);
+        const QString counts
+            = QStringLiteral("video frames drawn in the animation's paints: %1, in paints of their own: %2")
+                  .arg(sharing.shared)
+                  .arg(sharing.lonely);
         QVERIFY2(sharing.shared >= 20, qPrintable(counts));
         QVERIFY2(sharing.shared >= 3 * sharing.lonely, qPrintable(counts));
     }

@@ -12,6 +12,7 @@
 #include <QFile>
 
 #include <QGuiApplication>
+#include <QOpenGLWidget>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -129,7 +130,10 @@ private slots:
         label.on_file_Scale(2); // no scale of ours: nothing changes
         QCOMPARE(label.propertyText("video-zoom").toDouble(), 0.0);
         label.video_rotate(180);
-        QCOMPARE(label.propertyText("video-rotate"), QStringLiteral("180"));
+        // Pictures made in software are turned by the painter, libmpv's turning
+        // stays off (test_videopicture shows them turned).
+        const bool paintedTurn = !label.findChild<QOpenGLWidget *>() && !label.mpvHandle;
+        QCOMPARE(label.propertyText("video-rotate"), paintedTurn ? QStringLiteral("no") : QStringLiteral("180"));
         label.on_file_volume(40);
         QCOMPARE(label.propertyText("volume").toDouble(), 40.0);
         label.on_file_pause();

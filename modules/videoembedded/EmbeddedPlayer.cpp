@@ -4,6 +4,7 @@
 
 #include "modules/videoembedded/EmbeddedPlayer.h"
 
+#include "base/Log.h"
 #include "playback/video/PlayLabel.h"
 
 #include <QCoreApplication>
@@ -17,13 +18,29 @@ void onMpvWakeup(void *context)
     static_cast<VideoReports *>(context)->wake();
 }
 
-MpvSession::Options embeddedOptions()
+// Named, never left to libmpv: its own pick may take an output that hands
+// every frame to the X server through the connection, several times the
+// player's CPU in the server. On X11 "x11" where OpenGL is drawn in
+// software and the server shares memory, else "gpu" (VideoOutputs.h).
+QByteArray videoOutput(const DisplayFacts &display)
 {
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    const QByteArray output = x11 ? QByteArray(VideoOutputs::nativeWindowOutput(display)) : QByteArray("gpu");
+    static bool told = false;
+    if (!told) {
+        told = true;
+        qCInfo(lcVideo).noquote() << "videos are drawn in their windows by libmpv's output" << output
+                                  << "(" + (x11 ? VideoOutputs::describe(display) : QGuiApplication::platformName())
+                                         + ")";
+    }
+    return output;
+}
+
+MpvSession::Options embeddedOptions(const DisplayFacts &display)
+{
+    const QByteArray output = videoOutput(display);
     MpvSession::Options options{
-        // OpenGL always (a software one too, below): left to choose, libmpv
-        // may take an output that hands every frame to the X server as an
-        // image, which then costs the server several times the player's CPU.
-        {"vo", "gpu"},
+        {"vo", output},
         {"hwdec", "yes"},
         // Without it libmpv refuses a software OpenGL, tries every other
         // output and keeps a core busy.
@@ -34,7 +51,7 @@ MpvSession::Options embeddedOptions()
     // GLX rather than libmpv's own choice, EGL: with software OpenGL both hand
     // every frame to the X server as an image, and bench_video_embedded
     // measured the player and the X server together 6-7% cheaper on GLX.
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    if (output == "gpu" && QGuiApplication::platformName() == QLatin1String("xcb"))
         options.append(qMakePair(QByteArray("gpu-context"), QByteArray("x11")));
     return options;
 }
@@ -53,7 +70,7 @@ qint64 nativeWindowOf(PlayLabel *label)
 
 EmbeddedPlayer::EmbeddedPlayer(PlayLabel *label, VideoReports *reports, const VideoSettings &settings)
     : m_label(label), m_reports(reports),
-      m_session(std::make_unique<MpvSession>(embeddedOptions(), settings, nativeWindowOf(label),
+      m_session(std::make_unique<MpvSession>(embeddedOptions(settings.display), settings, nativeWindowOf(label),
                                              "can't create mpv instance", "mpv failed to initialize"))
 {
     label->mpvHandle = m_session->handle();
@@ -94,6 +111,8 @@ void EmbeddedPlayer::drain()
             break;
         case MpvReport::Kind::Position:
             m_reports->positionReported(report.seconds);
+            // libmpv draws the frame at that position into the window itself: as close to "shown" as it tells.
+            m_reports->framePresented();
             break;
         case MpvReport::Kind::Failed:
             m_reports->openFailed();
@@ -113,6 +132,12 @@ void EmbeddedPlayer::seek(int seconds)
 void EmbeddedPlayer::askLength()
 {
     m_session->commandAsync({QStringLiteral("length")});
+}
+
+void EmbeddedPlayer::clearPicture()
+{
+    // Unloaded, the file's output closes and the label's own black shows.
+    m_session->stop(true);
 }
 
 void EmbeddedPlayer::fit(const QSize &)

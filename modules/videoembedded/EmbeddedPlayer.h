@@ -22,6 +22,7 @@ public:
     void seek(int seconds) override;
     void askLength() override;
     void fit(const QSize &size) override;
+    void clearPicture() override;
 
 protected:
     MpvSession &session() const override;

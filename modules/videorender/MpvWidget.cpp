@@ -3,6 +3,7 @@
 #include "modules/videorender/MpvWidget.h"
 
 #include "base/Log.h"
+#include "modules/videorender/FrameKind.h"
 
 #include <mpv/client.h>
 #include <mpv/render_gl.h>
@@ -148,6 +149,7 @@ void MpvWidget::paintGL()
                               {MPV_RENDER_PARAM_INVALID, nullptr}};
     mpv_render_context_render(m_gl, params);
     m_drawnSinceSwap = true;
+    m_newDrawnSinceSwap = m_newDrawnSinceSwap || m_frameIsNew;
 }
 
 void MpvWidget::resizeGL(int, int)
@@ -160,7 +162,10 @@ void MpvWidget::swapped()
     // libmpv times its frames by the swaps of the frames it drew, not by Qt's other paints.
     if (m_gl && m_drawnSinceSwap)
         mpv_render_context_report_swap(m_gl);
+    if (m_gl && m_newDrawnSinceSwap)
+        emit sigFramePresented();
     m_drawnSinceSwap = false;
+    m_newDrawnSinceSwap = false;
 }
 
 void MpvWidget::maybeUpdate()
@@ -170,6 +175,7 @@ void MpvWidget::maybeUpdate()
     if (!(mpv_render_context_update(m_gl) & MPV_RENDER_UPDATE_FRAME))
         return;
     m_frameReady = true;
+    m_frameIsNew = FrameKind::nextIsNew(m_gl);
     // A minimised window paints nothing, yet libmpv waits for its frame to be taken.
     if (window()->isMinimized()) {
         makeCurrent();
@@ -257,6 +263,17 @@ void MpvWidget::openPending()
     }
     m_hasPending = false;
     m_session->open(m_pendingPath);
+}
+
+void MpvWidget::rotate(int degrees)
+{
+    m_session->setProperty("video-rotate", QByteArray::number(degrees));
+}
+
+void MpvWidget::clearPicture()
+{
+    m_blank = true;
+    update();
 }
 
 void MpvWidget::closeFile()

@@ -1,6 +1,6 @@
 #pragma once
 
-// The first program's video surface: an OpenGL widget into which libmpv draws
+// The first program's video surface where OpenGL is drawn by hardware: an OpenGL widget into which libmpv draws
 // its frames through the render API (update callback, queued repaint, drawn
 // into the widget's framebuffer upside down). Only a frame libmpv reports
 // ready is drawn: the GUI thread never waits inside libmpv for a frame or for
@@ -11,9 +11,11 @@
 // the player goes. Qt makes the GL context anew when the widget's window
 // changes or first shows; a file open at that moment is opened again where
 // it was once the new context stands, since libmpv cannot carry its video
-// output over.
+// output over. The last frame stays in the framebuffer when the file ends
+// or is closed, until the next frame or clearPicture().
 
 #include "modules/mpv/MpvSession.h"
+#include "modules/videorender/MpvSurface.h"
 #include "modules/videorender/WindowPaintRider.h"
 
 #include <QOpenGLWidget>
@@ -23,7 +25,7 @@
 
 struct mpv_render_context;
 
-class MpvWidget : public QOpenGLWidget
+class MpvWidget : public QOpenGLWidget, public MpvSurface
 {
     Q_OBJECT
 
@@ -37,14 +39,17 @@ public:
     void setMpvProperty(const QString &name, const QVariant &value);
     QSize sizeHint() const override { return QSize(480, 270); }
 
-    MpvSession &session() const { return *m_session; }
+    QWidget *surfaceWidget() override { return this; }
+    MpvSession &session() const override { return *m_session; }
     // Opens the file once frames can be drawn: at once when the render
     // context stands, else when it is made; a surface nobody shows opens it
     // on the next turn of the event loop, without a picture (the label is
     // usually shown by then). Lengths of files nobody sees are read by
     // VideoLengthReader, which needs no render context.
-    void openFile(const QString &path);
-    void closeFile();
+    void openFile(const QString &path) override;
+    void closeFile() override;
+    void clearPicture() override;
+    void rotate(int degrees) override;
     // False once the render context could not be made.
     bool canDraw() const { return !m_renderFailed; }
 
@@ -53,10 +58,11 @@ signals:
     void sigProgressChange(int seconds);
     void sigOpenFailed();
     void sigFileEnded();
+    void sigFramePresented();
 
 public slots:
     void swapped();
-    void on_mpv_events();
+    void on_mpv_events() override;
     void maybeUpdate();
 
 protected:
@@ -79,6 +85,8 @@ private:
     bool m_frameReady = false; // libmpv has a frame to draw, not drawn yet
     WindowPaintRider *m_paintRider; // a child
     bool m_drawnSinceSwap = false;
+    bool m_frameIsNew = false;        // the ready frame is a new picture, not the last one again
+    bool m_newDrawnSinceSwap = false; // a new picture was drawn since the last swap
     bool m_blank = true; // the framebuffer was made anew and shows no frame yet
     bool m_renderFailed = false;
     QString m_pendingPath;

@@ -1,11 +1,15 @@
 #pragma once
 
-// The first program's engine behind a PlayLabel: an MpvWidget, libmpv's
-// render API into an OpenGL widget, fills the label (its member `mpv`).
+// The first program's engine behind a PlayLabel: a surface that fills the
+// label and into which libmpv's render API draws. Where OpenGL is drawn by
+// hardware that is an OpenGL widget (MpvWidget, the label's member `mpv`);
+// where it is drawn in software, a widget painted from pictures that
+// libmpv's software renderer makes on a thread of its own (MpvPictureWidget;
+// VideoOutputs.h says why).
 
 #include "modules/mpv/MpvPlayerEngine.h"
 
-class MpvWidget;
+class MpvSurface;
 class PlayLabel;
 
 class RenderPlayer final : public MpvPlayerEngine
@@ -21,11 +25,13 @@ public:
     void seek(int seconds) override;
     void askLength() override;
     void fit(const QSize &size) override;
+    void clearPicture() override;
+    void rotate(int degrees) override;
 
 protected:
     MpvSession &session() const override;
 
 private:
     PlayLabel *const m_label;
-    MpvWidget *const m_widget; // a child of the label, freed by this engine
+    MpvSurface *const m_surface; // its widget is a child of the label, freed by this engine
 };

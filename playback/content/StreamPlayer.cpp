@@ -22,8 +22,7 @@ StreamPlayer::StreamPlayer(QWidget *area) : m_label(new PlayLabel(area))
 {
     m_label->hide();
     connect(m_label, &PlayLabel::sigOpenFailed, this, &StreamPlayer::openFailed);
-    // A position comes only from frames decoded: the stream's picture is up.
-    connect(m_label, &PlayLabel::sigProgressChange, this, &StreamPlayer::progressed);
+    connect(m_label, &PlayLabel::sigFirstFrameShown, this, &StreamPlayer::progressed);
 }
 
 StreamPlayer::~StreamPlayer()
@@ -101,6 +100,7 @@ void StreamPlayer::stopItem()
     m_open = false;
     m_pictureShown = false;
     m_label->hide();
+    m_label->clearPicture(); // no picture of this stream shows when the label comes back
 }
 
 void StreamPlayer::progressed()

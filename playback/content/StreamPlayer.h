@@ -44,6 +44,7 @@ protected:
 
 private:
     void openFailed(const QString &address);
+    // The stream's first picture is on the screen.
     void progressed();
 
     QPointer<PlayLabel> m_label;

@@ -31,6 +31,10 @@ VideoContentPlayer::VideoContentPlayer(QWidget *area) : m_label(new PlayLabel(ar
     connect(m_label, &PlayLabel::sigProgressChange, this, &VideoContentPlayer::positionReported);
     connect(m_label, &PlayLabel::sigOpenFailed, this, &VideoContentPlayer::fileFailed);
     connect(m_label, &PlayLabel::sigFileEnded, this, &VideoContentPlayer::fileEnded);
+    connect(m_label, &PlayLabel::sigFirstFrameShown, this, [this] {
+        if (m_item && m_waitingForFrame)
+            firstFrameShown();
+    });
 }
 
 VideoContentPlayer::~VideoContentPlayer()
@@ -190,9 +194,6 @@ void VideoContentPlayer::positionReported(float seconds)
     QVLedMediaObject *item = m_item;
     if (!item)
         return;
-    // A position comes only from frames decoded: the file's picture is up.
-    if (m_waitingForFrame)
-        firstFrameShown();
     emit sigPositionReported(item, seconds);
     // In the editor a preview closes where the file's stored length ends.
     if (m_purpose == Purpose::Preview && m_storedLengthSeconds > 0 && seconds >= m_storedLengthSeconds) {
@@ -256,6 +257,7 @@ void VideoContentPlayer::stopItem()
     m_waitingForFrame = false;
     closeFile();
     m_label->hide();
+    m_label->clearPicture(); // no frame of this file shows when the label comes back
 }
 
 void VideoContentPlayer::closeFile()

@@ -18,11 +18,26 @@ struct PlayLabel::Engine final : VideoReports
     PlayLabel *const label;
     std::unique_ptr<VideoEngine> player;
     StartSeek startSeek;
+    // The file opened last has not shown a frame yet / has begun to play: a
+    // frame handed over before its first position may still be the last file's.
+    bool firstFrameDue = false;
+    bool playing = false;
 
     void lengthReported(double seconds) override { label->setSliderRange(float(seconds)); }
-    void positionReported(double seconds) override { emit label->sigProgressChange(float(seconds)); }
+    void positionReported(double seconds) override
+    {
+        playing = true;
+        emit label->sigProgressChange(float(seconds));
+    }
     void openFailed() override { emit label->sigOpenFailed(label->openedPath()); }
     void fileEnded() override { emit label->sigFileEnded(label->openedPath()); }
+    void framePresented() override
+    {
+        if (!firstFrameDue || !playing || label->openedPath().isEmpty())
+            return;
+        firstFrameDue = false;
+        emit label->sigFirstFrameShown(label->openedPath());
+    }
     void wake() override { emit label->mpv_events(); }
 };
 
@@ -35,7 +50,7 @@ PlayLabel::PlayLabel(QWidget *parent) : QLabel(parent), m_engine(std::make_uniqu
     // Connected before libmpv can call: a wake-up that finds no receiver is lost,
     // and libmpv does not call again for events already waiting.
     connect(this, &PlayLabel::mpv_events, this, &PlayLabel::on_mpv_events, Qt::QueuedConnection);
-    m_engine->player = module->makePlayer(this, m_engine.get(), VideoSettings::current());
+    m_engine->player = module->makePlayer(this, m_engine.get(), VideoSettings::forPlayer());
 }
 
 // The engine (and libmpv with it) goes before the label and its window.
@@ -64,6 +79,8 @@ void PlayLabel::resizeEvent(QResizeEvent *event)
 void PlayLabel::on_file_open(QString path)
 {
     m_engine->startSeek.fileOpened();
+    m_engine->firstFrameDue = true;
+    m_engine->playing = false;
     m_engine->player->open(path);
 }
 
@@ -112,6 +129,11 @@ void PlayLabel::on_file_seek(int seconds)
 void PlayLabel::get_length_string()
 {
     m_engine->player->askLength();
+}
+
+void PlayLabel::clearPicture()
+{
+    m_engine->player->clearPicture();
 }
 
 void PlayLabel::setSliderRange(float seconds)

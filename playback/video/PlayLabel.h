@@ -68,6 +68,9 @@ signals:
     void sigOpenFailed(QString path);
     // The open file played to its end.
     void sigFileEnded(QString path);
+    // The first frame of the file opened last is on the screen (after it
+    // was handed to the display); once per opened file.
+    void sigFirstFrameShown(QString path);
 
 public slots:
     // Starts the file from its beginning ("loadfile"); the pause state and
@@ -91,6 +94,9 @@ public slots:
     void on_file_seek(int seconds);
     // Asks libmpv for the length; nothing reads the answer.
     void get_length_string();
+    // Black instead of the last frame, which stays after on_file_close or
+    // the file's end until the next file's first frame replaces it.
+    void clearPicture();
     // A length report of the open file: emits sigSetVideoRange and, at the
     // file's first report, seeks to startPosition when it is not 0.
     void setSliderRange(float seconds);

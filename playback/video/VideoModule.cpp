@@ -4,8 +4,10 @@
 
 #include "base/AppContext.h"
 #include "base/Clock.h"
+#include "platform/DisplayDrawing.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -26,6 +28,18 @@ qint64 programMonotonicMs()
     return Clock::current().elapsedMs();
 }
 
+std::unique_ptr<DisplayFacts> &givenFacts()
+{
+    static std::unique_ptr<DisplayFacts> facts;
+    return facts;
+}
+
+const DisplayFacts &displayFacts()
+{
+    static const DisplayFacts read{DisplayDrawing::openGlRenderer(), DisplayDrawing::sharesMemory()};
+    return read;
+}
+
 } // namespace
 
 VideoSettings VideoSettings::current()
@@ -41,6 +55,18 @@ VideoSettings VideoSettings::current()
 void VideoSettings::setOutputRetryMs(int ms)
 {
     retryMs() = ms;
+}
+
+VideoSettings VideoSettings::forPlayer()
+{
+    VideoSettings settings = current();
+    settings.display = givenFacts() ? *givenFacts() : displayFacts();
+    return settings;
+}
+
+void VideoSettings::setDisplayFacts(const DisplayFacts &facts)
+{
+    givenFacts() = std::make_unique<DisplayFacts>(facts);
 }
 
 void VideoSettings::setOverride(const QByteArray &name, const QByteArray &value)

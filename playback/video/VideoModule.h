@@ -13,6 +13,8 @@
 // function of the program by name except its logging categories, so it opens
 // in every program and test that links the classes, whatever else they link.
 
+#include "playback/video/VideoOutputs.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -40,10 +42,18 @@ struct VideoSettings
     // pointer, so the module calls no function of the program by name.
     qint64 (*monotonicMs)() = nullptr;
     int outputRetryMs = kOutputRetryMs;
+    DisplayFacts display; // what the display offers a player's drawing
 
     // The settings of an engine made now: "HardDecode" as read from the
-    // settings, the overrides and the retry delay set so far, the clock.
+    // settings, the overrides and the retry delay set so far, the clock; no
+    // display facts.
     static VideoSettings current();
+    // As current(), with the display's facts: read the first time (which
+    // loads the OpenGL driver, as the players themselves would), or as a
+    // test set them.
+    static VideoSettings forPlayer();
+    // Facts every player made from now on takes instead of the display's own (tests).
+    static void setDisplayFacts(const DisplayFacts &facts);
     // Options every engine made from now on takes over the module's own (the
     // tests and benchmarks: "ao" "null"). A name set again takes the new
     // value, a null value drops it.
@@ -63,6 +73,10 @@ public:
     // The open file cannot be played / played to its end.
     virtual void openFailed() = 0;
     virtual void fileEnded() = 0;
+    // A new frame was handed to the display (the first program: once it
+    // was painted and sent; the second: libmpv reports its position, as it
+    // shows the frame at that position).
+    virtual void framePresented() = 0;
     // Any thread (libmpv's own): events wait; the label has the engine drain
     // them on the GUI thread later.
     virtual void wake() = 0;
@@ -95,6 +109,9 @@ public:
     virtual void askLength() = 0;
     // The label was resized.
     virtual void fit(const QSize &size) = 0;
+    // Shows black instead of the last frame that stays after a close or a
+    // file's end, until the next file's first frame.
+    virtual void clearPicture() = 0;
     // The file opened last; empty when none is open.
     virtual QString openedPath() const = 0;
     // libmpv's present value of a property as text; empty when it has none.

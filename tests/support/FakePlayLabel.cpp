@@ -29,8 +29,11 @@ void FakeVideoEngine::reportLength(float seconds)
 
 void FakeVideoEngine::reportPosition(float seconds)
 {
-    if (!opened.isEmpty())
-        m_reports->positionReported(seconds);
+    if (opened.isEmpty())
+        return;
+    // A file that plays shows its frames as it goes.
+    m_reports->positionReported(seconds);
+    m_reports->framePresented();
 }
 
 void FakeVideoEngine::fail()
@@ -60,7 +63,7 @@ void FakeVideoEngine::open(const QString &path)
     calls << QStringLiteral("open ") + path;
     opened = path;
     if (firstFrameAtOnce)
-        m_reports->positionReported(0);
+        reportPosition(0);
 }
 
 void FakeVideoEngine::close()

@@ -40,7 +40,7 @@ public:
 
     PlayLabel *const label;
     // "open <path>", "close", "pause", "contiue", "scale <i>", "volume <v>",
-    // "rotate <degrees>", "seek <s>", in order.
+    // "rotate <degrees>", "seek <s>", "clear", in order.
     QStringList calls;
     QString opened;
     QMap<QString, QString> properties; // as libmpv would hold them
@@ -62,6 +62,7 @@ public:
     void rotate(int degrees) override;
     void seek(int seconds) override { calls << QStringLiteral("seek %1").arg(seconds); }
     void askLength() override { }
+    void clearPicture() override { calls << QStringLiteral("clear"); }
     void fit(const QSize &) override { }
     QString openedPath() const override { return opened; }
     QString propertyText(const QString &name) const override { return properties.value(name); }
