@@ -272,7 +272,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 20000);
         const QList<QStringList> rows = rowsOfToday();
         QCOMPARE(rows.size(), 1);
-        QVERIFY2(QStringList({"3", "4"}).contains(rows.value(0).value(1)), qPrintable(rows.value(0).value(1)));
+        // Its three seconds from its first frame on the screen, whole seconds
+        // rounded down: a file that reaches its end a little before is 2.
+        QVERIFY2(QStringList({"2", "3", "4"}).contains(rows.value(0).value(1)), qPrintable(rows.value(0).value(1)));
         QCOMPARE(rows.value(0).value(6), QStringLiteral("success"));
     }
 };

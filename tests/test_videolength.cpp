@@ -110,8 +110,10 @@ private slots:
         QVERIFY2(
             spanMs >= 1900 && spanMs <= 2100 + lateMs,
             qPrintable(QStringLiteral("%1 (the GUI thread came up to %2 ms late)").arg(row.join(' ')).arg(lateMs)));
-        // The whole seconds between the two times of day (2, or 3 across one more second's change).
-        QCOMPARE(row.value(1), QString::number(begin.secsTo(end)));
+        // The whole seconds of the time shown, rounded down (the clock that
+        // measures it and the times of day may differ by a millisecond).
+        const qint64 length = row.value(1).toLongLong();
+        QVERIFY2(length == (spanMs - 2) / 1000 || length == (spanMs + 2) / 1000, qPrintable(row.join(' ')));
         QCOMPARE(loaded.video->video.duration, QTime(0, 0, 2));
     }
 

@@ -54,6 +54,7 @@ void StreamPlayer::showItem(QVLedMediaObject *item, Purpose purpose)
     }
     m_open = true;
     m_pictureShown = false;
+    m_pictureToClear = true;
     m_address = stream.address;
     // The picture the area shows now stays over the label until the stream's first picture.
     m_label->show();
@@ -100,7 +101,9 @@ void StreamPlayer::stopItem()
     m_open = false;
     m_pictureShown = false;
     m_label->hide();
-    m_label->clearPicture(); // no picture of this stream shows when the label comes back
+    if (m_pictureToClear)
+        m_label->clearPicture(); // no picture of this stream shows when the label comes back
+    m_pictureToClear = false;
 }
 
 void StreamPlayer::progressed()

@@ -50,6 +50,7 @@ private:
     QPointer<PlayLabel> m_label;
     bool m_open = false;
     MediaPathCheck m_paths{"stream"};
-    bool m_pictureShown = false; // the open stream has played some of itself
+    bool m_pictureShown = false;   // the open stream has played some of itself
+    bool m_pictureToClear = false; // a stream was opened since the label was last cleared
     QString m_address;
 };

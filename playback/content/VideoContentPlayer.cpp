@@ -92,6 +92,7 @@ void VideoContentPlayer::showItem(QVLedMediaObject *item, Purpose purpose)
     m_running.invalidate();
     m_waitingForFrame = true;
     m_paused = false;
+    m_pictureToClear = true;
     // The picture the area shows now stays over the label until the first frame.
     m_label->show();
     m_label->lower();
@@ -257,7 +258,9 @@ void VideoContentPlayer::stopItem()
     m_waitingForFrame = false;
     closeFile();
     m_label->hide();
-    m_label->clearPicture(); // no frame of this file shows when the label comes back
+    if (m_pictureToClear)
+        m_label->clearPicture(); // no frame of this file shows when the label comes back
+    m_pictureToClear = false;
 }
 
 void VideoContentPlayer::closeFile()

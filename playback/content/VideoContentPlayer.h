@@ -89,4 +89,5 @@ private:
     QElapsedTimer m_running;        // the current run of the timer, invalid while it stands
     bool m_waitingForFrame = false; // opened, its first frame not decoded yet
     bool m_paused = false;          // held by the area
+    bool m_pictureToClear = false;  // a file was opened since the label was last cleared
 };
