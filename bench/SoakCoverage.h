@@ -166,9 +166,9 @@ public:
 
     struct HandOverFigures
     {
-        int changes = 0;        // from one look to another, away from the spans left out
-        int throughBlack = 0;   // of them, with black between
-        int throughOther = 0;   // ... with another colour between
+        int changes = 0;      // from one look to another, away from the spans left out
+        int throughBlack = 0; // of them, with black between
+        int throughOther = 0; // ... with another colour between
         double longestBlackSeenMs = 0;
         double longestBlackBoundMs = 0;
         QVector<double> blackSeenMs;

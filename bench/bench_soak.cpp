@@ -36,10 +36,10 @@
 #include "base/AppContext.h"
 #include "model/QVLedMediaObject.h"
 #include "model/ScheduleRecords.h"
-#include "playback/CommonPlayWindow.h"
-#include "playback/MainPlayBKLabel.h"
 #include "platform/Allocator.h"
 #include "platform/OutputWindows.h"
+#include "playback/CommonPlayWindow.h"
+#include "playback/MainPlayBKLabel.h"
 #include "playback/PlayLog.h"
 #include "playback/PlayLogFallback.h"
 #include "playback/video/VideoModule.h"
@@ -286,11 +286,11 @@ bool makeFixtures(const BenchSupport::Environment &environment, Fixtures *fixtur
     // Its first half in one colour, its second in another, a box moving over
     // both: a showing cut before its first picture leaves the last one of the
     // showing before on the screen, which the screen tells from a first picture.
-    const QString source = QStringLiteral("color=c=%1:s=320x180:r=25:d=10[a];color=c=%2:s=320x180:r=25:d=10[b];"
-                                          "[a][b]concat=n=2:v=1:a=0,"
-                                          "drawbox=x=mod(t*100\\,280):y=60:w=40:h=60:color=white:t=fill[out0]")
-                               .arg(fixtures->videoOpening.name().replace('#', "0x"),
-                                    fixtures->videoClosing.name().replace('#', "0x"));
+    const QString source
+        = QStringLiteral("color=c=%1:s=320x180:r=25:d=10[a];color=c=%2:s=320x180:r=25:d=10[b];"
+                         "[a][b]concat=n=2:v=1:a=0,"
+                         "drawbox=x=mod(t*100\\,280):y=60:w=40:h=60:color=white:t=fill[out0]")
+              .arg(fixtures->videoOpening.name().replace('#', "0x"), fixtures->videoClosing.name().replace('#', "0x"));
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-f", "lavfi", "-i", source, "-t", "20", "-c:v",
                                             "mpeg4", "-q:v", "5", "-pix_fmt", "yuv420p", fixtures->video});
@@ -548,8 +548,8 @@ QStringList watchTheScreen(SoakCoverage::ScreenCoverage &coverage, Widget &w, co
                 coverage.addArea(window->name, onScreen, itemLooks, window->name == QLatin1String("Weather") ? 1 : 3);
                 if (window->name != QLatin1String(kBeatArea))
                     continue;
-                coverage.setPatch(QRect(onScreen.topLeft() + QPoint(onScreen.width() / 4, onScreen.height() / 4),
-                                        QSize(2, 2)));
+                coverage.setPatch(
+                    QRect(onScreen.topLeft() + QPoint(onScreen.width() / 4, onScreen.height() / 4), QSize(2, 2)));
                 for (QRgb look : itemLooks)
                     *patchLooks << look;
             }

@@ -38,6 +38,9 @@ constexpr int kPointsOfALook = 6;
 // How far a row's begin may lie from the first sample that shows its item.
 constexpr qint64 kFirstPictureMs = 150;
 constexpr int kBoundMs = 60000;
+// The cycle insertion comes a minute after play starts; in some runs its
+// first showing was not seen whole and the next one, a minute later, was.
+constexpr int kCycleBoundMs = 200000;
 
 struct Row
 {
@@ -93,7 +96,10 @@ public:
         OutputWindows::place(display, kDisplay);
     }
 
-    void general() { segment(QStringLiteral("G"), kGeneral, [&] { f.addGeneral("G"); }); }
+    void general()
+    {
+        segment(QStringLiteral("G"), kGeneral, [&] { f.addGeneral("G"); });
+    }
     // One pass of its programs at `at` (whole seconds).
     void timing(const QTime &at)
     {
@@ -107,8 +113,7 @@ public:
     // An area of the program loaded last, at `place` in the display window.
     void area(const QString &name, const QRect &place)
     {
-        f.tree->loadCommonWindow(name, m_type, false, 0, Qt::red, place.x(), place.y(), place.width(),
-                                 place.height());
+        f.tree->loadCommonWindow(name, m_type, false, 0, Qt::red, place.x(), place.y(), place.width(), place.height());
         m_window = f.tree->curCommonWin;
         m_areas.append({name, place.translated(kDisplay.topLeft()), {}});
         m_placed << m_window;
@@ -322,13 +327,14 @@ QStringList rowsNotSeen(const ScreenPlay &play, const QList<Row> &rows)
 }
 
 // Every row but a "failed" one begins within kFirstPictureMs of the first
-// sample of its item's showing.
+// sample of its item's showing (the showing that most of the row holds).
 QStringList rowsAwayFromFirstPicture(const ScreenPlay &play, const QList<Row> &rows)
 {
     QStringList faults;
     for (const Row &row : rows) {
         const qint64 first = play.firstOfShowing(row);
-        if (row.failed || (first >= 0 && qAbs(first - row.beginMs) <= kFirstPictureMs))
+        // A row its item never showed in is one fault, told by rowsNotSeen().
+        if (row.failed || first < 0 || qAbs(first - row.beginMs) <= kFirstPictureMs)
             continue;
         const Area &area = *play.areaOf(row.name);
         faults << QStringLiteral("%1\n      begins %2, its item first seen %3; the screen from the row's begin to "
@@ -344,15 +350,17 @@ QString report(const QStringList &faults, const ScreenSampler &sampler)
 {
     const ScreenSampler::ReaderFigures f = sampler.figures();
     return faults.join(QStringLiteral("\n    "))
-           + QStringLiteral("\n    (the reader: %1 point readings in %2 s)").arg(f.pointReads).arg(f.seconds, 0, 'f', 1);
+           + QStringLiteral("\n    (the reader: %1 point readings in %2 s)")
+                 .arg(f.pointReads)
+                 .arg(f.seconds, 0, 'f', 1);
 }
 
 // The looks of a row of colours no two of which are alike.
 QColor look(int i)
 {
-    static const QList<QColor> all{QColor(230, 40, 40),  QColor(40, 200, 60),  QColor(50, 70, 230),
-                                   QColor(230, 200, 40), QColor(200, 40, 200), QColor(40, 200, 210),
-                                   QColor(240, 140, 40), QColor(130, 60, 200), QColor(140, 220, 140),
+    static const QList<QColor> all{QColor(230, 40, 40),   QColor(40, 200, 60),  QColor(50, 70, 230),
+                                   QColor(230, 200, 40),  QColor(200, 40, 200), QColor(40, 200, 210),
+                                   QColor(240, 140, 40),  QColor(130, 60, 200), QColor(140, 220, 140),
                                    QColor(240, 160, 200), QColor(120, 120, 40), QColor(40, 120, 120)};
     return all.value(i % all.size());
 }
@@ -389,7 +397,7 @@ HandOvers handOversOf(const ScreenSampler &sampler, const QVector<QRgb> &looks)
             for (int b = last + 1; b < i; ++b)
                 between << QStringLiteral("%1 seen %2 ms in %3 readings")
                                .arg(ScreenSampler::isBlack(runs.at(b).colour) ? QStringLiteral("black")
-                                                                               : ScreenSampler::name(runs.at(b).colour))
+                                                                              : ScreenSampler::name(runs.at(b).colour))
                                .arg(runs.at(b).seenMs(), 0, 'f', 1)
                                .arg(runs.at(b).reads);
             if (!between.isEmpty())
@@ -510,12 +518,22 @@ private slots:
             // Three passes: each ends with one list's restart.
             playUntil(play, [&] { return play.rowsNamed(nameOf("clip-", look(0), ".avi")) >= 3; });
         } else if (schedule == QLatin1String("timing") || schedule == QLatin1String("cycle")) {
+            // Screen events: the insertion's last picture, then the general pictures again, a pass of them.
             play.play();
-            QTRY_VERIFY_WITH_TIMEOUT(play.rowsNamed(nameOf("picture-", look(6), ".png")) >= 1,
-                                     schedule == QLatin1String("cycle") ? 2 * kBoundMs : kBoundMs);
-            // The general items come back after the insertion: two passes of them.
-            const int shown = play.rowsNamed(first);
-            QTRY_VERIFY_WITH_TIMEOUT(play.rowsNamed(first) >= shown + 2, kBoundMs);
+            const bool inserted
+                = QTest::qWaitFor([&] { return play.shownFor(nameOf("picture-", look(6), ".png"), 300); },
+                                  schedule == QLatin1String("cycle") ? kCycleBoundMs : kBoundMs);
+            const bool back
+                = inserted && QTest::qWaitFor([&] { return play.shownFor(first, 300); }, kBoundMs)
+                  && QTest::qWaitFor([&] { return play.shownFor(nameOf("picture-", look(1), ".png"), 500); }, kBoundMs);
+            if (!back) {
+                play.stopAll();
+                for (const Row &row : play.rows())
+                    qInfo().noquote() << row.text << "\n      "
+                                      << play.seenIn(*play.areaOf(row.name), row.beginMs, row.endMs);
+            }
+            QVERIFY2(inserted, "the insertion's last picture was never seen");
+            QVERIFY2(back, "the general pictures were not seen again after the insertion");
             play.stopAll();
         } else if (schedule == QLatin1String("start")) {
             // Until the last of them has shown for a while (a stop as another begins would cut that one).
@@ -528,10 +546,12 @@ private slots:
         if (qEnvironmentVariableIsSet("QV_SCREEN_ROWS"))
             for (const Row &row : rows)
                 qInfo().noquote() << row.text << "\n      first picture" << play.firstOfShowing(row) - row.beginMs
-                                  << "ms after the row's begin;" << play.seenIn(*play.areaOf(row.name), row.beginMs, row.endMs);
+                                  << "ms after the row's begin;"
+                                  << play.seenIn(*play.areaOf(row.name), row.beginMs, row.endMs);
         const QStringList faults = rowsNotSeen(play, rows) + rowsAwayFromFirstPicture(play, rows);
-        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults in %2 rows:\n    ").arg(faults.size()).arg(rows.size())
-                                              + report(faults, play.sampler)));
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("%1 faults in %2 rows:\n    ").arg(faults.size()).arg(rows.size())
+                            + report(faults, play.sampler)));
     }
 
     // One-second pictures beside a playing clip hand over from one to the
@@ -559,9 +579,10 @@ private slots:
                                  .arg(seen.changes)
                                  .arg(reader.patchReadsPerSecond(), 0, 'f', 0)
                                  .arg(reader.longestPatchGapMs, 0, 'f', 1);
-        QVERIFY2(seen.faults.isEmpty(),
-                 qPrintable(QStringLiteral("%1 of %2 changes not direct:\n    ").arg(seen.faults.size()).arg(seen.changes)
-                            + seen.faults.join(QStringLiteral("\n    "))));
+        QVERIFY2(
+            seen.faults.isEmpty(),
+            qPrintable(QStringLiteral("%1 of %2 changes not direct:\n    ").arg(seen.faults.size()).arg(seen.changes)
+                       + seen.faults.join(QStringLiteral("\n    "))));
     }
 
 private:

@@ -10,10 +10,10 @@
 
 #include <chrono>
 #include <climits>
-#include <ctime>
-#include <pthread.h>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <pthread.h>
 #include <sys/ipc.h>
 #include <sys/resource.h>
 #include <sys/shm.h>
@@ -196,8 +196,8 @@ QVector<QPoint> ScreenSampler::eightPointsOf(const QRect &area)
     const int left = area.x() + area.width() / 5, right = area.x() + area.width() * 4 / 5;
     const int top = area.y() + area.height() / 5, bottom = area.y() + area.height() * 4 / 5;
     const int midX = area.x() + area.width() / 2, midY = area.y() + area.height() / 2;
-    points << QPoint(left, top) << QPoint(midX, top) << QPoint(right, top) << QPoint(left, midY)
-           << QPoint(right, midY) << QPoint(left, bottom) << QPoint(midX, bottom) << QPoint(right, bottom);
+    points << QPoint(left, top) << QPoint(midX, top) << QPoint(right, top) << QPoint(left, midY) << QPoint(right, midY)
+           << QPoint(left, bottom) << QPoint(midX, bottom) << QPoint(right, bottom);
     return points;
 }
 
@@ -347,7 +347,7 @@ QVector<ScreenSampler::Run> ScreenSampler::patchRuns() const
 }
 
 QVector<ScreenSampler::Gap> ScreenSampler::gapsBetween(const std::function<bool(QRgb)> &isGap, qint64 fromWallMs,
-                                                        qint64 toWallMs) const
+                                                       qint64 toWallMs) const
 {
     const QVector<Run> runs = patchRuns();
     QVector<Gap> gaps;

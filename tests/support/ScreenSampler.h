@@ -70,8 +70,8 @@ public:
     // ---- the patch -----------------------------------------------------------
     struct Run
     {
-        QRgb colour = 0;       // the patch's mean colour at its first reading
-        qint64 firstNs = 0;    // its first and last reading (monotonic)
+        QRgb colour = 0;    // the patch's mean colour at its first reading
+        qint64 firstNs = 0; // its first and last reading (monotonic)
         qint64 lastNs = 0;
         qint64 firstWallMs = 0;
         qint64 lastWallMs = 0;
@@ -97,8 +97,8 @@ public:
     struct ReaderFigures
     {
         qint64 patchReads = 0;
-        qint64 pointReads = 0;      // of all areas at once
-        double seconds = 0;         // from start to the last reading
+        qint64 pointReads = 0;        // of all areas at once
+        double seconds = 0;           // from start to the last reading
         double longestPatchGapMs = 0; // between two readings of the patch
         qint64 patchGapsOver2Ms = 0;
         double patchReadsPerSecond() const { return seconds > 0 ? patchReads / seconds : 0; }
@@ -131,7 +131,7 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_stopping{false};
     std::atomic<qint64> m_readerCpuNs{0}; // once the reader has ended
-    mutable std::mutex m_mutex; // guards what follows
+    mutable std::mutex m_mutex;           // guards what follows
     QVector<qint64> m_sampleNs;
     QVector<qint64> m_sampleWallMs;
     QVector<QRgb> m_sampleColours; // m_points.size() per sample

@@ -8,8 +8,8 @@
 
 #include <QColor>
 #include <QDir>
-#include <QSize>
 #include <QProcess>
+#include <QSize>
 #include <QStringList>
 
 #include <clocale>
