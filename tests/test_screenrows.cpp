@@ -4,14 +4,15 @@
 // the program's state. Every item fills its area with a colour of its own (a
 // clip changes colour halfway, so that its first picture is told from the
 // last one of the showing before), so a sample tells which item it shows.
+// A table of schedules: two clips of one length in two areas, pictures
+// around a timing and around a cycle insertion, the first seconds of play,
+// and play, pause, play, stop and play again clicked on the tool strip.
 //
-//  - a row counts as seen when a sample inside it shows its item: every row
-//    of two clips of one length in two areas, of pictures around a timing
-//    and a cycle insertion, and of play paused, played and stopped from the
-//    tool strip, is seen;
-//  - a row begins when its item's first picture is on the screen: within
-//    150 ms of the first sample that shows it, in the first seconds of play
-//    and around the tool strip's commands;
+//  - every row was seen: a sample inside it showed its item (a "failed" row
+//    excepted: its item could not show);
+//  - every row begins with its item's first picture on the screen: within
+//    150 ms of the first sample of the showing the row holds;
+//  - while paused, every area holds what it showed;
 //  - one picture hands over to the next without black and without any other
 //    colour between, beside a playing clip (a 2x2 patch read every 0.5 ms).
 
@@ -226,6 +227,13 @@ public:
             for (const Look &look : a.looks)
                 if (look.name == itemName)
                     return &a;
+        return nullptr;
+    }
+    const Area *areaNamed(const QString &name) const
+    {
+        for (const Area &a : m_areas)
+            if (a.name == name)
+                return &a;
         return nullptr;
     }
     static QRgb lookOf(const Area &area, const QString &itemName)
@@ -461,6 +469,73 @@ private slots:
     {
         QFETCH(QString, schedule);
         ScreenPlay play(m_dir.filePath(schedule));
+        build(play, schedule);
+        if (schedule == QLatin1String("toolstrip")) {
+            play.f.w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(play.f.w.get(), 20000));
+            QVERIFY2(!play.f.w->frameGeometry().intersects(kDisplay), "the main window covers the display window");
+        }
+        play.showAndRead();
+        QPair<qint64, qint64> pause;
+        drive(play, schedule, &pause);
+        if (QTest::currentTestFailed())
+            return;
+        const QList<Row> rows = play.rows();
+        QVERIFY(!rows.isEmpty());
+        if (qEnvironmentVariableIsSet("QV_SCREEN_ROWS"))
+            for (const Row &row : rows)
+                qInfo().noquote() << row.text << "\n      first picture" << play.firstOfShowing(row) - row.beginMs
+                                  << "ms after the row's begin;"
+                                  << play.seenIn(*play.areaOf(row.name), row.beginMs, row.endMs);
+        QStringList faults = rowsNotSeen(play, rows) + rowsAwayFromFirstPicture(play, rows);
+        // While paused, every area holds what it showed.
+        for (const QString &area : {QStringLiteral("Pictures"), QStringLiteral("Clip")}) {
+            if (schedule != QLatin1String("toolstrip"))
+                break;
+            const QString seen = play.seenIn(*play.areaNamed(area), pause.first, pause.second);
+            if (seen.contains(QLatin1Char(',')))
+                faults << QStringLiteral("the area %1 changed during the pause: %2").arg(area, seen);
+        }
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("%1 faults in %2 rows:\n    ").arg(faults.size()).arg(rows.size())
+                            + report(faults, play.sampler)));
+    }
+
+    // One-second pictures beside a playing clip hand over from one to the
+    // next directly: no black and no other colour between them, read from a
+    // 2x2 patch of their area every 0.5 ms. A reading the busy machine
+    // delayed is a gap, never black: black counts only where it was read.
+    void picturesHandOverWithoutBlack()
+    {
+        ScreenPlay play(m_dir.filePath(QStringLiteral("handover")));
+        play.general();
+        play.area("Clip", QRect(0, 0, 200, 110));
+        play.video({look(0), look(1)}, 10);
+        play.area("Pictures", QRect(210, 0, 200, 110));
+        QVector<QRgb> pictures;
+        for (int i = 2; i < 6; ++i) {
+            play.picture(look(i), 1);
+            pictures << look(i).rgb();
+        }
+        const QRect area = QRect(210, 0, 200, 110).translated(kDisplay.topLeft());
+        play.showAndRead(QRect(area.x() + area.width() / 4, area.y() + area.height() / 4, 2, 2));
+        playUntil(play, [&] { return handOversOf(play.sampler, pictures).changes >= 12; });
+        const HandOvers seen = handOversOf(play.sampler, pictures);
+        const ScreenSampler::ReaderFigures reader = play.sampler.figures();
+        qInfo().noquote() << QStringLiteral("%1 changes; the patch read %2 times a second, its longest gap %3 ms")
+                                 .arg(seen.changes)
+                                 .arg(reader.patchReadsPerSecond(), 0, 'f', 0)
+                                 .arg(reader.longestPatchGapMs, 0, 'f', 1);
+        QVERIFY2(
+            seen.faults.isEmpty(),
+            qPrintable(QStringLiteral("%1 of %2 changes not direct:\n    ").arg(seen.faults.size()).arg(seen.changes)
+                       + seen.faults.join(QStringLiteral("\n    "))));
+    }
+
+private:
+    // The schedule of a row of the table.
+    static void build(ScreenPlay &play, const QString &schedule)
+    {
         play.general();
         if (schedule == QLatin1String("clips")) {
             play.area("Left", QRect(0, 0, 200, 110));
@@ -501,93 +576,52 @@ private slots:
             play.video({look(3), look(4)}, 1.5);
             play.picture(look(5), 1);
         }
-        if (schedule == QLatin1String("toolstrip")) {
-            play.f.w->show();
-            QVERIFY(QTest::qWaitForWindowExposed(play.f.w.get(), 20000));
-            QVERIFY2(!play.f.w->frameGeometry().intersects(kDisplay), "the main window covers the display window");
-        }
-        play.showAndRead();
-        if (schedule == QLatin1String("timing")) {
-            // 2-3 s into the clip that cannot show (the time point's second is whole).
-            const QTime now = QTime::currentTime();
-            play.f.tree->timingSegments.last()->timePoints.first()->time
-                = QTime(now.hour(), now.minute(), now.second()).addSecs(3);
-        }
-        const QString first = nameOf("picture-", look(0), ".png");
+    }
+
+    // Plays the row's schedule as its case asks, and stops.
+    static void drive(ScreenPlay &play, const QString &schedule, QPair<qint64, qint64> *pause)
+    {
         if (schedule == QLatin1String("clips")) {
             // Three passes: each ends with one list's restart.
             playUntil(play, [&] { return play.rowsNamed(nameOf("clip-", look(0), ".avi")) >= 3; });
         } else if (schedule == QLatin1String("timing") || schedule == QLatin1String("cycle")) {
-            // Screen events: the insertion's last picture, then the general pictures again, a pass of them.
-            play.play();
-            const bool inserted
-                = QTest::qWaitFor([&] { return play.shownFor(nameOf("picture-", look(6), ".png"), 300); },
-                                  schedule == QLatin1String("cycle") ? kCycleBoundMs : kBoundMs);
-            const bool back
-                = inserted && QTest::qWaitFor([&] { return play.shownFor(first, 300); }, kBoundMs)
-                  && QTest::qWaitFor([&] { return play.shownFor(nameOf("picture-", look(1), ".png"), 500); }, kBoundMs);
-            if (!back) {
-                play.stopAll();
-                for (const Row &row : play.rows())
-                    qInfo().noquote() << row.text << "\n      "
-                                      << play.seenIn(*play.areaOf(row.name), row.beginMs, row.endMs);
+            if (schedule == QLatin1String("timing")) {
+                // 2-3 s into the clip that cannot show (the time point's second is whole).
+                const QTime now = QTime::currentTime();
+                play.f.tree->timingSegments.last()->timePoints.first()->time
+                    = QTime(now.hour(), now.minute(), now.second()).addSecs(3);
             }
-            QVERIFY2(inserted, "the insertion's last picture was never seen");
-            QVERIFY2(back, "the general pictures were not seen again after the insertion");
-            play.stopAll();
+            playAroundInsertion(play, schedule == QLatin1String("cycle") ? kCycleBoundMs : kBoundMs);
         } else if (schedule == QLatin1String("start")) {
             // Until the last of them has shown for a while (a stop as another begins would cut that one).
             playUntil(play, [&] { return play.shownFor(nameOf("picture-", look(1), ".png"), 500); });
         } else {
-            driveTheToolStrip(play);
+            driveTheToolStrip(play, pause);
         }
-        const QList<Row> rows = play.rows();
-        QVERIFY(!rows.isEmpty());
-        if (qEnvironmentVariableIsSet("QV_SCREEN_ROWS"))
-            for (const Row &row : rows)
-                qInfo().noquote() << row.text << "\n      first picture" << play.firstOfShowing(row) - row.beginMs
-                                  << "ms after the row's begin;"
-                                  << play.seenIn(*play.areaOf(row.name), row.beginMs, row.endMs);
-        const QStringList faults = rowsNotSeen(play, rows) + rowsAwayFromFirstPicture(play, rows);
-        QVERIFY2(faults.isEmpty(),
-                 qPrintable(QStringLiteral("%1 faults in %2 rows:\n    ").arg(faults.size()).arg(rows.size())
-                            + report(faults, play.sampler)));
     }
 
-    // One-second pictures beside a playing clip hand over from one to the
-    // next directly: no black and no other colour between them, read from a
-    // 2x2 patch of their area every 0.5 ms. A reading the busy machine
-    // delayed is a gap, never black: black counts only where it was read.
-    void picturesHandOverWithoutBlack()
+    // Screen events: the insertion's last picture, then the general pictures again, a pass of them.
+    static void playAroundInsertion(ScreenPlay &play, int boundMs)
     {
-        ScreenPlay play(m_dir.filePath(QStringLiteral("handover")));
-        play.general();
-        play.area("Clip", QRect(0, 0, 200, 110));
-        play.video({look(0), look(1)}, 10);
-        play.area("Pictures", QRect(210, 0, 200, 110));
-        QVector<QRgb> pictures;
-        for (int i = 2; i < 6; ++i) {
-            play.picture(look(i), 1);
-            pictures << look(i).rgb();
-        }
-        const QRect area = QRect(210, 0, 200, 110).translated(kDisplay.topLeft());
-        play.showAndRead(QRect(area.x() + area.width() / 4, area.y() + area.height() / 4, 2, 2));
-        playUntil(play, [&] { return handOversOf(play.sampler, pictures).changes >= 12; });
-        const HandOvers seen = handOversOf(play.sampler, pictures);
-        const ScreenSampler::ReaderFigures reader = play.sampler.figures();
-        qInfo().noquote() << QStringLiteral("%1 changes; the patch read %2 times a second, its longest gap %3 ms")
-                                 .arg(seen.changes)
-                                 .arg(reader.patchReadsPerSecond(), 0, 'f', 0)
-                                 .arg(reader.longestPatchGapMs, 0, 'f', 1);
-        QVERIFY2(
-            seen.faults.isEmpty(),
-            qPrintable(QStringLiteral("%1 of %2 changes not direct:\n    ").arg(seen.faults.size()).arg(seen.changes)
-                       + seen.faults.join(QStringLiteral("\n    "))));
+        play.play();
+        const bool inserted
+            = QTest::qWaitFor([&] { return play.shownFor(nameOf("picture-", look(6), ".png"), 300); }, boundMs);
+        const bool back
+            = inserted
+              && QTest::qWaitFor([&] { return play.shownFor(nameOf("picture-", look(0), ".png"), 300); }, kBoundMs)
+              && QTest::qWaitFor([&] { return play.shownFor(nameOf("picture-", look(1), ".png"), 500); }, kBoundMs);
+        play.stopAll();
+        if (!back)
+            for (const Row &row : play.rows())
+                qInfo().noquote() << row.text << "\n      "
+                                  << play.seenIn(*play.areaOf(row.name), row.beginMs, row.endMs);
+        QVERIFY2(inserted, "the insertion's last picture was never seen");
+        QVERIFY2(back, "the general pictures were not seen again after the insertion");
     }
 
-private:
     // The operator's clicks: play, pause, play again, stop, play after the stop, stop.
-    static void driveTheToolStrip(ScreenPlay &play)
+    // `pause`: when the pause held (wall-clock ms).
+    static void driveTheToolStrip(ScreenPlay &play, QPair<qint64, qint64> *pause)
     {
         Widget &w = *play.f.w;
         auto rowsSoFar = [&] { return play.rows().size(); };
@@ -595,7 +629,9 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(play.f.tree->playing && rowsSoFar() >= 3, kBoundMs);
         click(w.playButton); // it shows "pause" while playing
         QTRY_VERIFY_WITH_TIMEOUT(play.f.tree->paused, 20000);
+        pause->first = QDateTime::currentMSecsSinceEpoch();
         QTest::qWait(1500); // a pause of the operator's length: the screen holds
+        pause->second = QDateTime::currentMSecsSinceEpoch();
         click(w.playButton);
         QTRY_VERIFY_WITH_TIMEOUT(!play.f.tree->paused, 20000);
         int before = rowsSoFar();
