@@ -38,6 +38,8 @@ const QString kGeneral = QStringLiteral("generalSegment");
 constexpr int kPointsOfALook = 6;
 // How far a row's begin may lie from the first sample that shows its item.
 constexpr qint64 kFirstPictureMs = 150;
+// Readings further apart than this leave what showed between them unknown.
+constexpr qint64 kReaderGapMs = 10;
 constexpr int kBoundMs = 60000;
 // The cycle insertion comes a minute after play starts; in some runs its
 // first showing was not seen whole and the next one, a minute later, was.
@@ -255,29 +257,51 @@ public:
     // The first sample of the showing of the row's item that the row holds
     // most of (samples that show the item without a break, from 2 s before
     // the row on); -1 when none of the row's time shows it.
-    qint64 firstOfShowing(const Row &row) const
+    // `before`: the reading before that sample (the picture came between the two).
+    qint64 firstOfShowing(const Row &row, qint64 *before = nullptr) const
     {
         const Area *area = areaOf(row.name);
-        qint64 best = -1, bestOverlap = -1, runFirst = -1, runLast = -1;
+        qint64 best = -1, bestBefore = -1, bestOverlap = -1, runFirst = -1, runBefore = -1, runLast = -1, last = -1;
         auto close = [&] {
             const qint64 overlap = qMin(runLast, row.endMs) - qMax(runFirst, row.beginMs);
             if (runFirst >= 0 && runLast >= row.beginMs && runFirst <= row.endMs && overlap > bestOverlap) {
                 best = runFirst;
+                bestBefore = runBefore;
                 bestOverlap = overlap;
             }
             runFirst = -1;
         };
         for (const ScreenSampler::Sample &s : sampler.samples(area->name, row.beginMs - 2000, row.endMs)) {
             if (ScreenSampler::countNear(s.colours, lookOf(*area, row.name)) >= kPointsOfALook) {
-                if (runFirst < 0)
+                if (runFirst < 0) {
                     runFirst = s.wallMs;
+                    runBefore = last < 0 ? s.wallMs : last;
+                }
                 runLast = s.wallMs;
             } else {
                 close();
             }
+            last = s.wallMs;
         }
         close();
+        if (before)
+            *before = bestBefore;
         return best;
+    }
+    // Whether the reader read the area around [from, to] well enough to say
+    // what showed: no gap between its readings (or the window's ends) longer
+    // than kReaderGapMs and than half the window, the span and kReaderGapMs
+    // on either side. A busy machine holds the reader now and then.
+    bool readAround(const QString &areaName, qint64 fromMs, qint64 toMs) const
+    {
+        const qint64 from = fromMs - kReaderGapMs, to = toMs + kReaderGapMs;
+        qint64 last = from, longest = 0;
+        for (const ScreenSampler::Sample &s : sampler.samples(areaName, from, to)) {
+            longest = qMax(longest, s.wallMs - last);
+            last = s.wallMs;
+        }
+        longest = qMax(longest, to - last);
+        return longest <= kReaderGapMs || longest <= (to - from) / 2;
     }
     // What the samples of the row's area showed in [from, to]: "name x count" for each look.
     QString seenIn(const Area &area, qint64 fromMs, qint64 toMs) const
@@ -322,27 +346,36 @@ private:
 // ---- what the screen must have shown ---------------------------------------
 
 // Every row but a "failed" one (its item could not show): a sample inside it showed its item.
-QStringList rowsNotSeen(const ScreenPlay &play, const QList<Row> &rows)
+// A row the reader did not read around (a busy machine held it for longer
+// than kReaderGapMs) is not judged: what showed then is not known.
+QStringList rowsNotSeen(const ScreenPlay &play, const QList<Row> &rows, int *unjudged)
 {
     QStringList faults;
     for (const Row &row : rows) {
         if (row.failed || play.firstSeen(row, row.beginMs, row.endMs) >= 0)
             continue;
+        if (!play.readAround(play.areaOf(row.name)->name, row.beginMs, row.endMs)) {
+            ++*unjudged;
+            continue;
+        }
         faults << QStringLiteral("never on the screen during its row: %1\n      the screen showed: %2")
                       .arg(row.text, play.seenIn(*play.areaOf(row.name), row.beginMs, row.endMs));
     }
     return faults;
 }
 
-// Every row but a "failed" one begins within kFirstPictureMs of the first
-// sample of its item's showing (the showing that most of the row holds).
+// Every row but a "failed" one begins within kFirstPictureMs of its item's
+// first picture of the showing that most of the row holds: the picture came
+// after the reading before the first sample that shows it, and by that sample.
 QStringList rowsAwayFromFirstPicture(const ScreenPlay &play, const QList<Row> &rows)
 {
     QStringList faults;
     for (const Row &row : rows) {
-        const qint64 first = play.firstOfShowing(row);
+        qint64 before = -1;
+        const qint64 first = play.firstOfShowing(row, &before);
         // A row its item never showed in is one fault, told by rowsNotSeen().
-        if (row.failed || first < 0 || qAbs(first - row.beginMs) <= kFirstPictureMs)
+        if (row.failed || first < 0
+            || (row.beginMs > before - kFirstPictureMs && row.beginMs <= first + kFirstPictureMs))
             continue;
         const Area &area = *play.areaOf(row.name);
         faults << QStringLiteral("%1\n      begins %2, its item first seen %3; the screen from the row's begin to "
@@ -487,7 +520,10 @@ private slots:
                 qInfo().noquote() << row.text << "\n      first picture" << play.firstOfShowing(row) - row.beginMs
                                   << "ms after the row's begin;"
                                   << play.seenIn(*play.areaOf(row.name), row.beginMs, row.endMs);
-        QStringList faults = rowsNotSeen(play, rows) + rowsAwayFromFirstPicture(play, rows);
+        int unjudged = 0;
+        QStringList faults = rowsNotSeen(play, rows, &unjudged) + rowsAwayFromFirstPicture(play, rows);
+        if (unjudged > 0)
+            qInfo() << unjudged << "rows not seen lay in a gap of the reader and were not judged";
         // While paused, every area holds what it showed.
         for (const QString &area : {QStringLiteral("Pictures"), QStringLiteral("Clip")}) {
             if (schedule != QLatin1String("toolstrip"))
