@@ -391,9 +391,10 @@ QString report(const QStringList &faults, const ScreenSampler &sampler)
 {
     const ScreenSampler::ReaderFigures f = sampler.figures();
     return faults.join(QStringLiteral("\n    "))
-           + QStringLiteral("\n    (the reader: %1 point readings in %2 s)")
+           + QStringLiteral("\n    (the reader: %1 point readings in %2 s, %3 refused)")
                  .arg(f.pointReads)
-                 .arg(f.seconds, 0, 'f', 1);
+                 .arg(f.seconds, 0, 'f', 1)
+                 .arg(f.failedReads);
 }
 
 // The looks of a row of colours no two of which are alike.
@@ -524,6 +525,11 @@ private slots:
         QStringList faults = rowsNotSeen(play, rows, &unjudged) + rowsAwayFromFirstPicture(play, rows);
         if (unjudged > 0)
             qInfo() << unjudged << "rows not seen lay in a gap of the reader and were not judged";
+        // The reader kept up, if not every 2 ms then every 20 ms on the whole, and judged most rows.
+        const ScreenSampler::ReaderFigures reader = play.sampler.figures();
+        QVERIFY2(reader.failedReads == 0 && reader.pointReads >= reader.seconds * 50 && unjudged * 4 <= rows.size(),
+                 qPrintable(report({QStringLiteral("the reader fell behind: %1 rows not judged").arg(unjudged)},
+                                   play.sampler)));
         // While paused, every area holds what it showed.
         for (const QString &area : {QStringLiteral("Pictures"), QStringLiteral("Clip")}) {
             if (schedule != QLatin1String("toolstrip"))

@@ -131,9 +131,11 @@ private:
         }
         bool complete = true;
         for (const auto &cookie : cookies) {
-            xcb_shm_get_image_reply_t *reply = xcb_shm_get_image_reply(m_connection, cookie, nullptr);
+            xcb_generic_error_t *error = nullptr; // taken here, so that none piles up unread
+            xcb_shm_get_image_reply_t *reply = xcb_shm_get_image_reply(m_connection, cookie, &error);
             complete = complete && reply;
             std::free(reply);
+            std::free(error);
         }
         for (uint32_t i = 0; complete && i < offset; ++i)
             out[i] = QRgb(0xff000000u | m_memory[i]);
@@ -150,7 +152,9 @@ private:
         bool complete = true;
         int at = 0;
         for (int i = 0; i < cookies.size(); ++i) {
-            xcb_get_image_reply_t *reply = xcb_get_image_reply(m_connection, cookies.at(i), nullptr);
+            xcb_generic_error_t *error = nullptr;
+            xcb_get_image_reply_t *reply = xcb_get_image_reply(m_connection, cookies.at(i), &error);
+            std::free(error);
             const int pixels = rects.at(i).width() * rects.at(i).height();
             if (reply && xcb_get_image_data_length(reply) >= pixels * 4) {
                 const auto *data = reinterpret_cast<const quint32 *>(xcb_get_image_data(reply));
@@ -275,8 +279,11 @@ void ScreenSampler::readPoints()
     QVector<QRgb> colours(m_points.size());
     const qint64 wallMs = QDateTime::currentMSecsSinceEpoch();
     const qint64 ns = monotonicNs();
-    if (!m_connection->read(rects, colours.data()))
+    if (!m_connection->read(rects, colours.data())) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_figures.failedReads;
         return;
+    }
     std::lock_guard<std::mutex> lock(m_mutex);
     m_sampleNs << ns;
     m_sampleWallMs << wallMs;
@@ -290,8 +297,11 @@ void ScreenSampler::readPatch()
     QVector<QRgb> pixels(m_patch.width() * m_patch.height());
     const qint64 wallMs = QDateTime::currentMSecsSinceEpoch();
     const qint64 ns = monotonicNs();
-    if (!m_connection->read({m_patch}, pixels.data()))
+    if (!m_connection->read({m_patch}, pixels.data())) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_figures.failedReads;
         return;
+    }
     int red = 0, green = 0, blue = 0;
     for (QRgb p : qAsConst(pixels)) {
         red += qRed(p);

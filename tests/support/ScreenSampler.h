@@ -101,6 +101,7 @@ public:
         double seconds = 0;           // from start to the last reading
         double longestPatchGapMs = 0; // between two readings of the patch
         qint64 patchGapsOver2Ms = 0;
+        qint64 failedReads = 0; // the server refused them (a point off the screen)
         double patchReadsPerSecond() const { return seconds > 0 ? patchReads / seconds : 0; }
     };
     ReaderFigures figures() const;
