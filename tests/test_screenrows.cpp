@@ -568,6 +568,8 @@ private slots:
                                  .arg(seen.changes)
                                  .arg(reader.patchReadsPerSecond(), 0, 'f', 0)
                                  .arg(reader.longestPatchGapMs, 0, 'f', 1);
+        // Every 2 ms on the whole at least (every 0.5 ms asked): a reader that fell behind sees no short black.
+        QVERIFY2(reader.failedReads == 0 && reader.patchReadsPerSecond() >= 500, "the patch was read too seldom");
         QVERIFY2(
             seen.faults.isEmpty(),
             qPrintable(QStringLiteral("%1 of %2 changes not direct:\n    ").arg(seen.faults.size()).arg(seen.changes)
