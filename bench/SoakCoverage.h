@@ -1,23 +1,24 @@
 #pragma once
 
-// Proof of play, measured from outside the program: which item holds each
-// area of the display windows is looked at every 100 ms in real time (an item
-// holds its area while the area is seen with it: playing, frozen by a pause,
-// or failed and holding its stay; an area hidden behind an insertion holds
-// nothing), and at the end the play log's rows are read back. A moment an
-// area held an item is covered when a row of that item spans it. Rows are
-// matched to areas by the item's log name, so the bench gives every area
-// names of its own (its pictures' file names, a kind no other area plays).
+// Proof of play, measured from the screen: the X server's pixels are read
+// (support/ScreenSampler.h: 8 points of every area 20 times a second, and a
+// 2x2 patch of one area every 0.5 ms), never the program's state, and set
+// against the play log's rows read back at the end. Every item has a look of
+// its own (the colour it fills its area with), and rows go to areas by the
+// item's log name, so the bench gives every area names of its own.
+//
+//  rows        per area: the rows in which no sample showed their item (a
+//              showing that never reached the screen, or a row far from it),
+//              and the share of row time whose samples show another look;
+//  hand-overs  the patch's colour runs: black between two looks, and looks
+//              that change through a third;
+//  hand-overs in time: where an area's look changed, for the stays' timing.
 
-#include "model/ScheduleRecords.h"
-#include "playback/CommonPlayWindow.h"
-#include "playback/MainPlayBKLabel.h"
-#include "shell/Widget.h"
+#include "support/ScreenSampler.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QMap>
-#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -42,102 +43,80 @@ inline qint64 msOf(const QString &date, const QString &time)
     return QDateTime(QDate::fromString(date, QStringLiteral("yyyy-MM-dd")), clock).toMSecsSinceEpoch();
 }
 
-// The rows of the log, by item name, each name's spans sorted and merged.
-inline QHash<QString, QVector<Span>> rowsByName(const QString &file)
+struct Row
 {
-    QHash<QString, QVector<Span>> rows;
+    QString name;
+    Span span;
+    int length = 0; // the row's own length, in seconds
+};
+
+inline QVector<Row> rowsIn(const QString &file)
+{
+    QVector<Row> rows;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("coverage"));
         db.setDatabaseName(file);
         QSqlQuery query(db);
         if (db.open()
-            && query.exec(QStringLiteral("select name, beginDate, beginTime, endDate, endTime from LOGINFOS")))
+            && query.exec(QStringLiteral("select name, beginDate, beginTime, endDate, endTime, length from LOGINFOS")))
             while (query.next())
-                rows[query.value(0).toString()].append({msOf(query.value(1).toString(), query.value(2).toString()),
-                                                        msOf(query.value(3).toString(), query.value(4).toString())});
+                rows.append({query.value(0).toString(),
+                             {msOf(query.value(1).toString(), query.value(2).toString()),
+                              msOf(query.value(3).toString(), query.value(4).toString())},
+                             query.value(5).toInt()});
     }
     QSqlDatabase::removeDatabase(QStringLiteral("coverage"));
-    for (QVector<Span> &spans : rows) {
-        std::sort(spans.begin(), spans.end(), [](const Span &a, const Span &b) { return a.beginMs < b.beginMs; });
-        QVector<Span> merged;
-        for (const Span &span : spans) {
-            if (!merged.isEmpty() && span.beginMs <= merged.last().endMs)
-                merged.last().endMs = qMax(merged.last().endMs, span.endMs);
-            else
-                merged.append(span);
-        }
-        spans = merged;
-    }
     return rows;
 }
 
-// The time of [from, to] that the merged spans hold, in ms.
-inline qint64 heldBy(const QVector<Span> &merged, qint64 from, qint64 to)
-{
-    qint64 held = 0;
-    for (const Span &span : merged) {
-        if (span.beginMs > to)
-            break;
-        held += qMax<qint64>(0, qMin(to, span.endMs) - qMax(from, span.beginMs));
-    }
-    return held;
-}
+// A sample shows a look when at least this many of its 8 points have its
+// colour (a text's letters or a clock's hands may cover the others).
+constexpr int kPointsOfALook = 3;
 
-// Whether one of the merged spans holds `ms`.
-inline bool spans(const QVector<Span> &merged, qint64 ms)
-{
-    auto after = std::upper_bound(merged.cbegin(), merged.cend(), ms,
-                                  [](qint64 value, const Span &span) { return value < span.beginMs; });
-    return after != merged.cbegin() && (after - 1)->endMs >= ms;
-}
-
-class Sampler
+class ScreenCoverage
 {
 public:
-    // Notes what every area of every display window holds now. Looks in a
-    // row that see the same item make one run, so a long run costs no memory.
-    void sample(const Widget &w)
+    // An area on the screen and the looks of its items by log name (several
+    // colours under one name: a sample of any of them shows that name).
+    // `pointsOfALook`: fewer for an area whose items draw over most of their look (the weather's labels).
+    void addArea(const QString &area, const QRect &onScreen, const QMultiHash<QString, QRgb> &looks,
+                 int pointsOfALook = kPointsOfALook)
     {
-        const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        // A late look stands for the time since the one before, up to a second.
-        const qint64 weight = m_lastMs ? qBound<qint64>(0, now - m_lastMs, 1000) : 100;
-        for (const MainPlayBKLabel *display : w.displayWindows) {
-            for (CommonPlayWindow *area : display->playWindows) {
-                if (!area->winObject)
-                    continue;
-                const bool holds = area->isVisible() && area->currentItem;
-                const int name = nameId(holds ? CommonPlayWindow::logNameOf(*area->currentItem) : QString());
-                // One showing: the same item, started at the same moment, seen without a break.
-                const qint64 showing = holds ? area->currentItemStart().toMSecsSinceEpoch() : 0;
-                QVector<Run> &runs = m_areas[area->winObject->name];
-                if (!runs.isEmpty() && runs.last().name == name && runs.last().item == area->currentItem
-                    && runs.last().itemStartMs == showing) {
-                    runs.last().lastMs = runs.last().nextMs = now;
-                    runs.last().weightMs += weight;
-                    continue;
-                }
-                if (!runs.isEmpty())
-                    runs.last().nextMs = now;
-                runs.append({name, holds ? area->currentItem : nullptr, showing, now, now, m_lastMs ? m_lastMs : now,
-                             now, weight});
-            }
-        }
-        m_lastMs = now;
-        if (!m_firstMs)
-            m_firstMs = now;
+        m_sampler.addArea(area, onScreen);
+        m_looks.insert(area, looks);
+        m_pointsOfALook.insert(area, pointsOfALook);
+    }
+    // The area whose hand-overs the patch watches (away from its middle, where pictures carry a word).
+    void setPatch(const QRect &onScreen) { m_sampler.setPatch(onScreen); }
+    bool start() { return m_sampler.start(50000, 500); }
+    void stop() { m_sampler.stop(); }
+    QString error() const { return m_sampler.error(); }
+    const ScreenSampler &sampler() const { return m_sampler; }
+
+    // The name whose look the sample shows; empty for none.
+    QString lookOf(const QString &area, const ScreenSampler::Sample &sample) const
+    {
+        const QMultiHash<QString, QRgb> looks = m_looks.value(area);
+        const int needed = m_pointsOfALook.value(area, kPointsOfALook);
+        for (auto it = looks.cbegin(); it != looks.cend(); ++it)
+            if (ScreenSampler::countNear(sample.colours, it.value()) >= needed)
+                return it.key();
+        return QString();
     }
 
-    // The areas (by name) whose item changed between two looks within [fromMs, toMs],
-    // once for each change.
+    // The areas whose look changed from one item to another within [fromMs, toMs], once a change.
     QStringList handOversWithin(qint64 fromMs, qint64 toMs) const
     {
         QStringList areas;
-        for (auto it = m_areas.cbegin(); it != m_areas.cend(); ++it) {
-            auto run = std::lower_bound(it->cbegin(), it->cend(), fromMs,
-                                        [](const Run &r, qint64 ms) { return r.firstMs < ms; });
-            for (; run != it->cend() && run->firstMs <= toMs; ++run)
-                if (run != it->cbegin() && !m_names.value(run->name).isEmpty())
+        for (auto it = seen().cbegin(); it != seen().cend(); ++it) {
+            QString previous;
+            for (auto look = firstAt(*it, fromMs - 200); look != it->cend() && look->wallMs <= toMs; ++look) {
+                if (look->name.isEmpty())
+                    continue;
+                if (!previous.isEmpty() && look->name != previous && look->wallMs >= fromMs)
                     areas << it.key();
+                previous = look->name;
+            }
         }
         return areas;
     }
@@ -145,86 +124,133 @@ public:
     struct AreaFigures
     {
         QString area;
-        double heldSeconds = 0;           // an item of it held the area
-        double withoutRowSeconds = 0;     // ... and no row of that item spans the moment
-        double rowSeconds = 0;            // a row of one of its items spans the moment
-        double rowWithoutItemSeconds = 0; // ... while the area surely did not hold that item
-        QMap<QString, double> withoutRowByItem;
-        int runs = 0; // showings seen (looks at one item without a break)
+        int rows = 0;
+        int unseenRows = 0;    // no sample in the row showed its item
+        int zeroRows = 0;      // rows of 0 s
+        double rowSeconds = 0; // the rows' time, and of it the samples that showed another look
+        double withoutItemSeconds = 0;
+        QMap<QString, int> unseenByName;
     };
 
-    // Figures of each area against the log's rows.
-    QList<AreaFigures> figures(const QHash<QString, QVector<Span>> &rows) const
+    QList<AreaFigures> figures(const QVector<Row> &rows) const
     {
         QList<AreaFigures> result;
-        for (auto it = m_areas.cbegin(); it != m_areas.cend(); ++it) {
+        for (auto it = m_looks.cbegin(); it != m_looks.cend(); ++it) {
             AreaFigures f;
             f.area = it.key();
-            QSet<int> names; // the items seen in the area
-            for (const Run &run : *it) {
-                const QString name = m_names.value(run.name);
-                if (name.isEmpty())
+            const QVector<Seen> &looks = seen().value(it.key());
+            for (const Row &row : rows) {
+                if (!it->contains(row.name))
                     continue;
-                ++f.runs;
-                const double seconds = run.weightMs / 1000.0;
-                f.heldSeconds += seconds;
-                const QVector<Span> &spansOfName = rows.value(name);
-                // Between the first and last look the item surely held the area.
-                const double uncovered = run.lastMs > run.firstMs
-                                             ? 1.0
-                                                   - double(heldBy(spansOfName, run.firstMs, run.lastMs))
-                                                         / double(run.lastMs - run.firstMs)
-                                             : (spans(spansOfName, run.firstMs) ? 0.0 : 1.0);
-                f.withoutRowSeconds += uncovered * seconds;
-                if (uncovered > 0)
-                    f.withoutRowByItem[name] += uncovered * seconds;
-                names.insert(run.name);
-            }
-            // Rows of this area's items, within the looks, where the item surely did not hold the
-            // area: from the look before a run to the look after it, it may have.
-            for (int name : qAsConst(names)) {
-                const QVector<Span> &spansOfName = rows.value(m_names.value(name));
-                const qint64 rowMs = heldBy(spansOfName, m_firstMs, m_lastMs);
-                qint64 withItemMs = 0;
-                for (const Run &run : *it)
-                    if (run.name == name)
-                        withItemMs += heldBy(spansOfName, run.prevMs, run.nextMs);
-                f.rowSeconds += rowMs / 1000.0;
-                f.rowWithoutItemSeconds += qMax<qint64>(0, rowMs - withItemMs) / 1000.0;
+                ++f.rows;
+                f.zeroRows += row.length == 0;
+                int inside = 0, showing = 0;
+                for (auto look = firstAt(looks, row.span.beginMs);
+                     look != looks.cend() && look->wallMs <= row.span.endMs; ++look) {
+                    ++inside;
+                    showing += look->name == row.name;
+                }
+                if (showing == 0) {
+                    ++f.unseenRows;
+                    ++f.unseenByName[row.name];
+                }
+                const double seconds = (row.span.endMs - row.span.beginMs) / 1000.0;
+                f.rowSeconds += seconds;
+                if (inside > 0)
+                    f.withoutItemSeconds += seconds * (inside - showing) / inside;
             }
             result << f;
         }
         return result;
     }
 
-private:
-    struct Run
+    struct HandOverFigures
     {
-        int name;                     // index into m_names; the empty name: nothing held
-        const QVLedMediaObject *item; // compared, never read
-        qint64 itemStartMs;
-        qint64 firstMs; // the first and last look that saw it
-        qint64 lastMs;
-        qint64 prevMs; // the look before, and the look after (the next run's first)
-        qint64 nextMs;
-        qint64 weightMs; // the time its looks stand for
+        int changes = 0;      // from one look to another, away from the spans left out
+        int throughBlack = 0; // of them, with black between
+        int throughOther = 0; // ... with another colour between
+        double longestBlackSeenMs = 0;
+        double longestBlackBoundMs = 0;
+        QVector<double> blackSeenMs;
     };
 
-    int nameId(const QString &name)
+    // The patch's changes from one of `looks` to another of them, outside `leftOut` (pauses, stops).
+    HandOverFigures handOvers(const QVector<QRgb> &looks, const QVector<Span> &leftOut) const
     {
-        auto found = m_ids.constFind(name);
-        if (found != m_ids.cend())
-            return *found;
-        m_names << name;
-        m_ids.insert(name, m_names.size() - 1);
-        return m_names.size() - 1;
+        auto lookIndex = [&](QRgb colour) {
+            for (int i = 0; i < looks.size(); ++i)
+                if (ScreenSampler::near(colour, looks.at(i)))
+                    return i;
+            return -1;
+        };
+        auto leftOutAt = [&](qint64 from, qint64 to) {
+            return std::any_of(leftOut.cbegin(), leftOut.cend(),
+                               [&](const Span &s) { return s.beginMs < to && s.endMs > from; });
+        };
+        HandOverFigures f;
+        const QVector<ScreenSampler::Run> runs = m_sampler.patchRuns();
+        int lastLook = -1; // the run of a look seen last, and the runs since
+        for (int i = 0; i < runs.size(); ++i) {
+            const int look = lookIndex(runs.at(i).colour);
+            if (look < 0)
+                continue;
+            if (lastLook >= 0 && look != lookIndex(runs.at(lastLook).colour)
+                && !leftOutAt(runs.at(lastLook).lastWallMs, runs.at(i).firstWallMs)) {
+                ++f.changes;
+                bool black = false, other = false;
+                qint64 blackFirst = 0, blackLast = 0;
+                for (int between = lastLook + 1; between < i; ++between) {
+                    if (ScreenSampler::isBlack(runs.at(between).colour)) {
+                        if (!black)
+                            blackFirst = runs.at(between).firstNs;
+                        blackLast = runs.at(between).lastNs;
+                        black = true;
+                    } else {
+                        other = true;
+                    }
+                }
+                f.throughBlack += black;
+                f.throughOther += other && !black;
+                if (black) {
+                    const double seen = (blackLast - blackFirst) / 1e6;
+                    f.blackSeenMs << seen;
+                    f.longestBlackSeenMs = qMax(f.longestBlackSeenMs, seen);
+                    f.longestBlackBoundMs
+                        = qMax(f.longestBlackBoundMs, (runs.at(i).firstNs - runs.at(lastLook).lastNs) / 1e6);
+                }
+            }
+            lastLook = i;
+        }
+        return f;
     }
 
-    QMap<QString, QVector<Run>> m_areas;
-    QStringList m_names;
-    QHash<QString, int> m_ids;
-    qint64 m_firstMs = 0;
-    qint64 m_lastMs = 0;
+private:
+    struct Seen
+    {
+        qint64 wallMs;
+        QString name; // the look the sample showed, empty for none
+    };
+    // What each area's samples showed, worked out once the reading is over.
+    const QMap<QString, QVector<Seen>> &seen() const
+    {
+        if (m_seen.isEmpty())
+            for (auto it = m_looks.cbegin(); it != m_looks.cend(); ++it) {
+                QVector<Seen> &looks = m_seen[it.key()];
+                for (const ScreenSampler::Sample &sample : m_sampler.samples(it.key()))
+                    looks.append({sample.wallMs, lookOf(it.key(), sample)});
+            }
+        return m_seen;
+    }
+    static QVector<Seen>::const_iterator firstAt(const QVector<Seen> &looks, qint64 wallMs)
+    {
+        return std::lower_bound(looks.cbegin(), looks.cend(), wallMs,
+                                [](const Seen &s, qint64 ms) { return s.wallMs < ms; });
+    }
+
+    ScreenSampler m_sampler;
+    QMap<QString, QMultiHash<QString, QRgb>> m_looks;
+    QHash<QString, int> m_pointsOfALook;
+    mutable QMap<QString, QVector<Seen>> m_seen;
 };
 
 } // namespace SoakCoverage

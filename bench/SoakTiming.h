@@ -182,7 +182,7 @@ private:
 // Which other areas handed over during the stays late by more than `lateMs`,
 // against how often they did so during all stays: an area whose hand-overs
 // come with late stays far more often than with stays in general holds the thread.
-inline QString besideLateStays(const QVector<StayCadence::Stay> &stays, const SoakCoverage::Sampler &coverage,
+inline QString besideLateStays(const QVector<StayCadence::Stay> &stays, const SoakCoverage::ScreenCoverage &coverage,
                                double lateMs)
 {
     QMap<QString, int> late, all;

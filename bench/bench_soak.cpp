@@ -19,23 +19,31 @@
 // third of a shorter run), rows due against rows written, and stderr bytes
 // an hour with the lines written most often. The allocator is kept as the
 // program keeps it (two shared arenas); its own figures tell memory in use
-// from memory it holds free. With --mixed also: per area, the share of its
-// time on screen that no play-log row spans (what each area holds is looked
-// at every 100 ms and set against the rows read back at the end), the length
-// of each one-second stay beside the video against 1 s (with what else held
-// the GUI thread: the areas that handed over beside the late stays, the
-// thread's longest events, its time waiting for a CPU), and the peak memory
-// of the web engine's renderer. With --sound-as-installed libmpv tries its
-// sound outputs as on an operator's machine, not the bench's "null" one, and
-// the video is H.264 with sound (which libmpv tries to decode in hardware).
+// from memory it holds free. With --mixed also, read from the X server's
+// pixels (every item fills its area with a colour of its own; 8 points of
+// each area 20 times a second, set against the rows read back at the end):
+// per area, the share of rows in which no picture of their item was seen;
+// from a 2x2 patch of the one-second pictures beside the video read every
+// 0.5 ms, the black between two pictures; the length of each one-second
+// stay against 1 s (with what else held the GUI thread: the areas that
+// handed over beside the late stays, the thread's longest events, its time
+// waiting for a CPU), and the peak memory of the web engine's renderer. The
+// CPU printed is the program's, without the screen reader's thread. With
+// --sound-as-installed libmpv tries its sound outputs as on an operator's
+// machine, not the bench's "null" one, and the video is H.264 with sound
+// (which libmpv tries to decode in hardware).
 
 #include "BenchSupport.h"
 #include "SoakCoverage.h"
 #include "SoakTiming.h"
 #include "WebEngineMemory.h"
 #include "base/AppContext.h"
+#include "model/QVLedMediaObject.h"
 #include "model/ScheduleRecords.h"
 #include "platform/Allocator.h"
+#include "platform/OutputWindows.h"
+#include "playback/CommonPlayWindow.h"
+#include "playback/MainPlayBKLabel.h"
 #include "playback/PlayLog.h"
 #include "playback/PlayLogFallback.h"
 #include "playback/video/VideoModule.h"
@@ -234,8 +242,42 @@ void serveWeather(LocalHttpServer &server)
             = {200, "image/png", png(QColor::fromHsv(day * 100, 200, 220), QString::number(day), QSize(42, 30))};
 }
 
+// The video's first and second half, and the web page's background.
+const QColor kVideoOpening(40, 110, 250);
+const QColor kVideoClosing(250, 110, 40);
+const QColor kPageLook(40, 180, 110);
+
+// The looks of the run's items, each far from the others, from black, white,
+// the red of texts and the yellow of the borders: a grid of colours whose
+// channels differ by 70 at least.
+QVector<QColor> looks()
+{
+    QVector<QColor> result;
+    const int levels[] = {40, 110, 180, 250};
+    for (int r : levels)
+        for (int g : levels)
+            for (int b : levels) {
+                const QColor c(r, g, b);
+                if (qMax(r, qMax(g, b)) <= 110 || (r == 250 && g == 250) || (r == 250 && g == 40 && b == 40)
+                    || c == kVideoOpening || c == kVideoClosing || c == kPageLook)
+                    continue;
+                result << c;
+            }
+    // Neighbours in the list would be alike: deal them out of order, by a step prime to their number.
+    int step = 17;
+    while (std::__gcd(step, int(result.size())) != 1)
+        ++step;
+    QVector<QColor> dealt;
+    for (int i = 0; i < result.size(); ++i)
+        dealt << result.at((i * step) % result.size());
+    return dealt;
+}
+
 struct Fixtures
 {
+    QColor videoOpening = kVideoOpening;
+    QColor videoClosing = kVideoClosing;
+    QColor pageLook = kPageLook;
     QString video;
     QString folder; // where the builder writes the pictures of each area
     QString page;
@@ -246,7 +288,15 @@ struct Fixtures
 bool makeFixtures(const BenchSupport::Environment &environment, bool withSound, Fixtures *fixtures)
 {
     fixtures->video = environment.path(QStringLiteral("clip.avi"));
-    QStringList arguments{"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25"};
+    // Its first half in one colour, its second in another, a box moving over
+    // both: a showing cut before its first picture leaves the last one of the
+    // showing before on the screen, which the screen tells from a first picture.
+    const QString source
+        = QStringLiteral("color=c=%1:s=320x180:r=25:d=10[a];color=c=%2:s=320x180:r=25:d=10[b];"
+                         "[a][b]concat=n=2:v=1:a=0,"
+                         "drawbox=x=mod(t*100\\,280):y=60:w=40:h=60:color=white:t=fill[out0]")
+              .arg(fixtures->videoOpening.name().replace('#', "0x"), fixtures->videoClosing.name().replace('#', "0x"));
+    QStringList arguments{"-v", "error", "-y", "-f", "lavfi", "-i", source};
     if (withSound)
         arguments += {"-f", "lavfi", "-i", "sine=r=44100", "-c:v", "libx264", "-c:a", "pcm_s16le"};
     else
@@ -258,7 +308,7 @@ bool makeFixtures(const BenchSupport::Environment &environment, bool withSound, 
         return false;
     fixtures->folder = QFileInfo(fixtures->video).absolutePath();
     fixtures->page = environment.path(QStringLiteral("page.html"));
-    writeFile(fixtures->page, R"(<html><body style="background:#203040;color:white;font:32px sans-serif">
+    writeFile(fixtures->page, R"(<html><body style="background:#28b46e;color:white;font:32px sans-serif">
 <h1>Opening hours</h1><p id="now"></p><div id="bar" style="height:20px;background:orange;width:0"></div>
 <script>
 var n = 0;
@@ -277,6 +327,9 @@ public:
     MixedBuilder(Widget &w, const Fixtures &fixtures)
         : m_tree(*w.curProjectWidget->tree()), m_display(w.curDisplayName), m_files(fixtures)
     { }
+
+    // The look each item fills its area with, by the item's id.
+    QHash<int, QColor> lookById;
 
     // Every area plays items of names no other area plays, so that each row
     // of the log belongs to one area: pictures of its own, a text kind, a clock.
@@ -299,6 +352,7 @@ public:
         page();
         window(QStringLiteral("Weather"), at(5), size);
         weather();
+        // Their rows share one name: a row of one counts as seen where any of the three shows.
         window(QStringLiteral("Texts"), at(6), size);
         for (int i = 0; i < 3; ++i)
             text(MediaKind::SimpleText, QStringLiteral("Notice %1").arg(i + 1), 1);
@@ -326,30 +380,41 @@ private:
     }
     void video()
     {
+        lookById[m_id + 1] = m_files.videoOpening;
         m_tree.loadVideoObject(++m_id, m_files.video, m_display, m_segment, QStringLiteral("P"), m_window, 0,
                                QTime(0, 0, 20), false, {}, {}, 1, 0, true, Qt::black, {}, 0, false, false, {}, 8, false,
                                false, false, Qt::white, {}, 0, false, 0, 5, 0);
     }
+    // A text draws no background of its own: its look is its letters', so
+    // its words stand between full blocks in a large font that cover the
+    // screen reader's points (a row as high as the area, or rows of pages).
     void text(const QString &kind, const QString &words, int seconds)
     {
+        const QString block8 = QString(8, QChar(0x2588));
         TextProperty block;
-        block.text = words;
+        block.text = kind == MediaKind::SimpleText ? (block8 + QLatin1Char('\n')).repeated(4) + words
+                                                   : block8 + words + block8;
+        block.fontSize = kind == MediaKind::SimpleText ? 48 : 100; // one row: as high as the area
         block.stayTime = seconds;
         block.playDuration = QTime(0, 0).addSecs(seconds);
         block.completePlay = false;
         block.rollingSpeed = 3;
+        block.textColour = nextLook();
         m_tree.loadTextObject(kind, ++m_id, m_display, m_segment, QStringLiteral("P"), m_window, block);
     }
     void clocks()
     {
         DigitalClockProperty digital;
         digital.playTime = QTime(0, 0, 20);
+        digital.bgColour = nextLook();
         m_tree.loadDigitalClockObject(++m_id, m_display, m_segment, QStringLiteral("P"), m_window, digital);
         AnalogClockProperty analog;
         analog.playTime = QTime(0, 0, 20);
+        analog.bgColour = nextLook();
         m_tree.loadAnalogClockObject(++m_id, m_display, m_segment, QStringLiteral("P"), m_window, analog);
         DigitalTimerProperty timer;
         timer.length = QTime(0, 0, 10);
+        timer.bgColour = nextLook();
         m_tree.loadDigitalTimerObject(++m_id, m_display, m_segment, QStringLiteral("P"), m_window, timer);
     }
     // `count` pictures "<name>-<n>.png" of `seconds` each.
@@ -358,8 +423,7 @@ private:
         for (int i = 0; i < count; ++i) {
             ImageProperty block;
             block.path = QDir(m_files.folder).filePath(QStringLiteral("%1-%2.png").arg(name).arg(i + 1));
-            writeFile(block.path, png(QColor::fromHsv((qHash(name) + i * 120) % 360, 180, 160),
-                                      QStringLiteral("%1 %2").arg(name).arg(i + 1), QSize(640, 360)));
+            writeFile(block.path, png(nextLook(), QStringLiteral("%1 %2").arg(name).arg(i + 1), QSize(640, 360)));
             block.stayTime = seconds;
             m_tree.loadImageObject(++m_id, m_display, m_segment, QStringLiteral("P"), m_window, block);
         }
@@ -369,6 +433,7 @@ private:
         UrlProperty block;
         block.address = m_files.page;
         block.playTime = QTime(0, 0, 30);
+        lookById[m_id + 1] = m_files.pageLook;
         m_tree.loadUrlObject(++m_id, m_display, m_segment, QStringLiteral("P"), m_window, block);
         pictures(QStringLiteral("between-pages"), 1, 5);
     }
@@ -376,6 +441,7 @@ private:
     {
         WeatherProperty block;
         block.timeLength = QTime(0, 0, 30);
+        block.bgColour = nextLook();
         m_tree.loadWeatherObject(++m_id, m_display, m_segment, QStringLiteral("P"), m_window, block);
         pictures(QStringLiteral("between-forecasts"), 1, 5);
     }
@@ -398,9 +464,19 @@ private:
         pictures(QStringLiteral("notice-side"), 2, 3);
     }
 
+    // The look of the item about to be made (the next id).
+    QColor nextLook()
+    {
+        static const QVector<QColor> all = looks();
+        const QColor look = all.value(m_looksDealt++ % all.size());
+        lookById[m_id + 1] = look;
+        return look;
+    }
+
     ProjectTree &m_tree;
     QString m_display;
     const Fixtures &m_files;
+    int m_looksDealt = 0;
     QString m_segment, m_type, m_window;
     int m_id = 1000;
 };
@@ -457,23 +533,77 @@ double slopePerHour(const QList<Sample> &samples, double fromMinute, double Samp
     return n < 2 || denominator == 0 ? 0 : 60.0 * (n * sxy - sx * sy) / denominator;
 }
 
-// Per area: the share of its time on screen that no row spans, and of its
-// rows' time in which it did not show their item.
-void printCoverage(QTextStream &out, const QList<SoakCoverage::Sampler::AreaFigures> &areas)
+// Every area of the run on the screen, with the looks of its items by log
+// name; the patch goes to the area of one-second pictures beside the video,
+// whose looks come back in `patchLooks`.
+QStringList watchTheScreen(SoakCoverage::ScreenCoverage &coverage, Widget &w, const MixedBuilder &builder,
+                           QVector<QRgb> *patchLooks)
 {
-    out << "proof of play, per area (looked at every 100 ms; target: under 1 % without a row)\n";
-    out << "  area          held s  without row s       %   showings    row s  row without item s       %\n";
+    QStringList said; // each area's looks, for the run's output
+    const PlayWinObject *display = w.playWinObjects.value(0);
+    const QPoint origin = display ? QPoint(display->x, display->y) : QPoint();
+    const ProjectTree *tree = w.curProjectWidget->tree();
+    auto watch = [&](const QList<ProgramObject *> &programs) {
+        for (const ProgramObject *program : programs)
+            for (const CommonWinObject *window : program->windows) {
+                QMultiHash<QString, QRgb> itemLooks;
+                for (const QVLedMediaObject *item : window->media)
+                    if (builder.lookById.contains(item->id))
+                        itemLooks.insert(CommonPlayWindow::logNameOf(*item), builder.lookById.value(item->id).rgb());
+                const QRect onScreen(origin + QPoint(window->x, window->y), QSize(window->width, window->height));
+                QStringList words;
+                for (auto look = itemLooks.cbegin(); look != itemLooks.cend(); ++look)
+                    words << look.key() + QLatin1Char(' ') + ScreenSampler::name(look.value());
+                said << window->name + QStringLiteral(": ") + words.join(QStringLiteral(", "));
+                coverage.addArea(window->name, onScreen, itemLooks, window->name == QLatin1String("Weather") ? 1 : 3);
+                if (window->name != QLatin1String(kBeatArea))
+                    continue;
+                coverage.setPatch(
+                    QRect(onScreen.topLeft() + QPoint(onScreen.width() / 4, onScreen.height() / 4), QSize(2, 2)));
+                for (QRgb look : itemLooks)
+                    *patchLooks << look;
+            }
+    };
+    for (const GeneralObject *segment : tree->generalSegments)
+        watch(segment->programs);
+    for (const TimingObject *segment : tree->timingSegments)
+        watch(segment->programs);
+    return said;
+}
+
+// Per area: the rows in which no sample of the screen showed their item.
+void printCoverage(QTextStream &out, const QList<SoakCoverage::ScreenCoverage::AreaFigures> &areas)
+{
+    out << "proof of play, per area, from the screen (8 points 20 times a second): rows in which no sample showed "
+           "their item\n";
+    out << "  area          rows  unseen        %  rows of 0 s    row s  row s showing another look       %\n";
     for (const auto &a : areas) {
-        if (a.heldSeconds <= 0)
+        if (a.rows == 0)
             continue; // an area of no program that played
-        out << QString::asprintf("  %-12s %7.1f %14.1f %7.2f %10d %8.1f %19.1f %7.2f\n", qPrintable(a.area),
-                                 a.heldSeconds, a.withoutRowSeconds,
-                                 100.0 * a.withoutRowSeconds / qMax(a.heldSeconds, 1e-9), a.runs, a.rowSeconds,
-                                 a.rowWithoutItemSeconds, 100.0 * a.rowWithoutItemSeconds / qMax(a.rowSeconds, 1e-9));
-        for (auto item = a.withoutRowByItem.cbegin(); item != a.withoutRowByItem.cend(); ++item)
-            if (item.value() >= 0.05)
-                out << QString::asprintf("      %s: %.1f s without a row\n", qPrintable(item.key()), item.value());
+        out << QString::asprintf("  %-12s %5d %7d %8.2f %12d %8.1f %27.1f %7.2f\n", qPrintable(a.area), a.rows,
+                                 a.unseenRows, 100.0 * a.unseenRows / a.rows, a.zeroRows, a.rowSeconds,
+                                 a.withoutItemSeconds, 100.0 * a.withoutItemSeconds / qMax(a.rowSeconds, 1e-9));
+        for (auto item = a.unseenByName.cbegin(); item != a.unseenByName.cend(); ++item)
+            out << QString::asprintf("      %s: %d rows unseen\n", qPrintable(item.key()), item.value());
     }
+}
+
+// The hand-overs of the patch's area, and how the reader kept up.
+void printHandOvers(QTextStream &out, const SoakCoverage::ScreenCoverage &coverage, const QVector<QRgb> &looks,
+                    const QVector<Span> &leftOut)
+{
+    const auto f = coverage.handOvers(looks, leftOut);
+    out << QString::asprintf("hand-overs of the 1 s pictures beside the video (a 2x2 patch read every 0.5 ms), away "
+                             "from pauses, stops and insertions: %d changes, %d through black (longest seen %.1f ms, "
+                             "at most %.1f ms), %d through another colour   (target: no black)\n",
+                             f.changes, f.throughBlack, f.longestBlackSeenMs, f.longestBlackBoundMs, f.throughOther);
+    out << "  black seen between two pictures: " << spread(f.blackSeenMs) << "\n";
+    const ScreenSampler::ReaderFigures reader = coverage.sampler().figures();
+    out << QString::asprintf("  the screen reader (%s): the patch %.0f reads/s, longest gap %.1f ms, %lld gaps over "
+                             "2 ms; the points %.1f reads/s; its thread %.1f CPU s (left out of the CPU above)\n",
+                             coverage.sampler().usesSharedMemory() ? "MIT-SHM" : "GetImage",
+                             reader.patchReadsPerSecond(), reader.longestPatchGapMs, reader.patchGapsOver2Ms,
+                             reader.pointReads / qMax(reader.seconds, 1e-9), coverage.sampler().readerCpuSeconds());
 }
 
 } // namespace
@@ -524,7 +654,8 @@ int main(int argc, char **argv)
     QList<Sample> samples;
     quint64 due = 0;
     int insertions = 0, pauses = 0, stops = 0;
-    SoakCoverage::Sampler coverage;
+    SoakCoverage::ScreenCoverage coverage;
+    QVector<QRgb> patchLooks;
     StayCadence beat;
     QVector<Span> disturbed;
     QVector<double> lookLateness; // of the bench's own 100 ms timer, on the same GUI thread
@@ -541,8 +672,24 @@ int main(int argc, char **argv)
     {
         Widget w;
         if (mixed) {
-            w.setDisplayWindowInfo(w.curDisplayName, 0, 0, 4 * kAreaWidth, 3 * kAreaHeight, 1);
-            MixedBuilder(w, fixtures).build();
+            // The display window holds the areas side by side, at the screen's corner, as the screen reader expects.
+            PlayWinObject *record = w.playWinObjects.value(0);
+            record->x = record->y = 0;
+            record->width = 4 * kAreaWidth;
+            record->height = 3 * kAreaHeight;
+            OutputWindows::place(w.displayWindows.value(0), QRect(0, 0, record->width, record->height));
+            MixedBuilder builder(w, fixtures);
+            builder.build();
+            // Each area at its record's place, as the editor puts it when its program is selected.
+            for (MainPlayBKLabel *display : qAsConst(w.displayWindows))
+                for (CommonPlayWindow *area : qAsConst(display->playWindows))
+                    display->updateWindowGeometry(area->winObject);
+            out << "the items' looks on the screen, by area:\n  "
+                << watchTheScreen(coverage, w, builder, &patchLooks).join(QStringLiteral("\n  ")) << "\n";
+            if (!coverage.start()) {
+                out << "the screen cannot be read: " << coverage.error() << "\n";
+                return 1;
+            }
             w.requestStartupWeather();
             for (const MainPlayBKLabel *display : qAsConst(w.displayWindows))
                 for (CommonPlayWindow *area : display->playWindows)
@@ -567,7 +714,6 @@ int main(int argc, char **argv)
         QObject::connect(&look, &QTimer::timeout, [&] {
             lookLateness << sinceLook.nsecsElapsed() / 1e6 - 100;
             sinceLook.restart();
-            coverage.sample(w);
             const bool now = w.curProjectWidget->tree()->insertedPlayMode == 2;
             if (now != inserted)
                 person.insertion(now);
@@ -576,10 +722,12 @@ int main(int argc, char **argv)
             person.tick(wall.elapsed());
         });
         look.start(100);
-        double cpuBefore = cpuSeconds();
+        // The screen reader's thread is the bench's, not the program's.
+        auto programCpu = [&] { return cpuSeconds() - coverage.sampler().readerCpuSeconds(); };
+        double cpuBefore = programCpu();
         QTimer minute;
         QObject::connect(&minute, &QTimer::timeout, [&] {
-            const double now = cpuSeconds();
+            const double now = programCpu();
             const Sample sample = sampleAt(wall.elapsed() / 60000.0);
             samples << sample;
             const Rows rows = rowsIn(log);
@@ -595,8 +743,8 @@ int main(int argc, char **argv)
         QTimer::singleShot(int(totalMs), &app, &QCoreApplication::quit);
         app.exec();
         guiAfter = guiThreadTime();
-        coverage.sample(w);
         w.slotOverallStop();
+        coverage.stop();
         due = PlayLog::queuedRows();
         pauses = person.pauses;
         stops = person.stops;
@@ -638,7 +786,9 @@ int main(int argc, char **argv)
         webMemory->stop();
         out << "operator: " << pauses << " pauses of " << Operator::kPauseSeconds << " s, " << stops << " stops of "
             << Operator::kStopSeconds << " s\n";
-        printCoverage(out, coverage.figures(SoakCoverage::rowsByName(log)));
+        printCoverage(out, coverage.figures(SoakCoverage::rowsIn(log)));
+        // The first minute is left out of the stays only (the modules load): its hand-overs count.
+        printHandOvers(out, coverage, patchLooks, disturbed.mid(1));
         const QVector<StayCadence::Stay> beatStays = beat.stays(1000, disturbed, 1500);
         out << "neighbour: the stays of 1 s pictures beside the video, after the first minute, away from pauses, stops "
                "and insertions: "

@@ -6,8 +6,10 @@
 
 #include "playback/video/VideoModule.h"
 
+#include <QColor>
 #include <QDir>
 #include <QProcess>
+#include <QSize>
 #include <QStringList>
 
 #include <clocale>
@@ -42,6 +44,26 @@ inline bool encode(const QStringList &sources, const QString &path, double secon
 inline bool make(const QString &path, const QString &source, double seconds)
 {
     return encode({source}, path, seconds);
+}
+
+// A clip of flat colours one after the other, `secondsEach` each, 10 frames
+// a second: a screen reader tells its first picture from its last by colour.
+inline bool makeInColours(const QString &path, const QList<QColor> &colours, double secondsEach,
+                          const QSize &size = QSize(96, 54))
+{
+    QString graph;
+    QString inputs;
+    for (int i = 0; i < colours.size(); ++i) {
+        graph += QStringLiteral("color=c=0x%1:s=%2x%3:r=10:d=%4[c%5];")
+                     .arg(colours.at(i).name().mid(1))
+                     .arg(size.width())
+                     .arg(size.height())
+                     .arg(secondsEach)
+                     .arg(i);
+        inputs += QStringLiteral("[c%1]").arg(i);
+    }
+    graph += inputs + QStringLiteral("concat=n=%1:v=1:a=0[out0]").arg(colours.size());
+    return encode({graph}, path, secondsEach * colours.size());
 }
 
 // As make(), with a silent sound track beside the picture: a player that can
