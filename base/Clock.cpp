@@ -25,6 +25,11 @@ Clock &Clock::current()
     return installed ? *installed : system;
 }
 
+bool Clock::systemInUse()
+{
+    return installed == nullptr;
+}
+
 void Clock::install(Clock *clock)
 {
     installed = clock;

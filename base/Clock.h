@@ -26,6 +26,8 @@ public:
     // The clock in use; installing null restores the system clock.
     static Clock &current();
     static void install(Clock *clock);
+    // True while the system clock is in use (no test clock installed).
+    static bool systemInUse();
 };
 
 // A clock that stands still until told to move. advanceMs moves both
@@ -34,7 +36,7 @@ public:
 class ManualClock : public Clock
 {
 public:
-    explicit ManualClock(const QDateTime &start) : m_now(start) {}
+    explicit ManualClock(const QDateTime &start) : m_now(start) { }
     QDateTime now() const override { return m_now; }
     qint64 elapsedMs() const override { return m_elapsedMs; }
     void set(const QDateTime &moment) { m_now = moment; }

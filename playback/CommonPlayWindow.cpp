@@ -12,6 +12,7 @@
 #include "model/RecordSet.h"
 #include "model/ScheduleRecords.h"
 #include "playback/MainPlayBKLabel.h"
+#include "playback/PaintWatch.h"
 #include "playback/PlayLog.h"
 #include "playback/content/ContentPlayer.h"
 #include "playback/content/StreamPlayer.h"
@@ -26,10 +27,13 @@ constexpr int kMinimumStayMs = 1000;
 // How long the picture before waits for an item whose stay is not known yet
 // (a video never previewed): a file that shows no picture by then is broken.
 constexpr int kUnknownStayWaitMs = 30000;
+// A first picture drawn later than this after it was ready (the GUI thread
+// held up) begins its row when it is drawn; sooner, when it was ready.
+constexpr qint64 kLatePaintMs = 40;
 } // namespace
 
 CommonPlayWindow::CommonPlayWindow(CommonWinObject *window, MainPlayBKLabel *owner)
-    : QLabel(owner), winObject(window), owner(owner), m_content(this)
+    : QLabel(owner), winObject(window), owner(owner), m_content(this), m_paintWatch(new PaintWatch(this))
 {
     borderColour = window->borderColour;
     borderWidth = window->borderWidth;
@@ -199,6 +203,7 @@ void CommonPlayWindow::openShowing()
 
 void CommonPlayWindow::closeShowing()
 {
+    m_paintWatch->cancel(); // a picture not drawn yet has no row
     if (!currentItem)
         return;
     if (m_row.open) {
@@ -279,7 +284,7 @@ void CommonPlayWindow::restartStayTimer()
     m_stayTimer.start(int(qBound<qint64>(0, qint64(stay) - elapsedMs(), INT_MAX)));
 }
 
-void CommonPlayWindow::onOnScreen(quint64 ticket)
+void CommonPlayWindow::onOnScreen(quint64 ticket, bool presented)
 {
     if (ticket != m_ticket || !currentItem || m_endReported)
         return;
@@ -288,14 +293,33 @@ void CommonPlayWindow::onOnScreen(quint64 ticket)
             openShowing(); // seen again, after an insertion
         return;
     }
-    // The first picture: the item before leaves in this same frame, and the row and the stay begin.
+    // The first picture: the item before leaves in this same frame, and so do
+    // the areas that waited for this one; the row and the stay begin.
     m_pictureSeen = true;
     endOutgoing(true);
-    openShowing();
     emit sigPictureSettled();
+    beginShowing();
+    // A GUI thread held up before the frame is drawn (a busy machine) holds
+    // the picture back too: the row and the stay begin once it is drawn.
+    // (Measured on the system's clock: a test's own clock keeps its own time.)
+    if (!presented && m_currentPlayer && Clock::systemInUse())
+        m_paintWatch->afterNextPaint(m_currentPlayer->view(), [this, ticket](qint64 lateMs) {
+            if (ticket == m_ticket && m_row.open && lateMs > kLatePaintMs) {
+                m_row.begin = m_row.begin.addMSecs(lateMs);
+                m_row.beginMs += lateMs;
+                m_runningSinceMs = m_row.beginMs;
+                if (!paused && !m_endReported)
+                    restartStayTimer();
+            }
+        });
+}
+
+void CommonPlayWindow::beginShowing()
+{
+    openShowing();
     m_elapsedBeforePause = 0;
     m_runningSinceMs = m_row.beginMs;
-    if (!paused)
+    if (!paused && !m_endReported)
         restartStayTimer();
 }
 

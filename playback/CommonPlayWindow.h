@@ -30,6 +30,7 @@
 #include "playback/content/WeatherForecast.h"
 
 class CommonWinObject;
+class PaintWatch;
 class ContentPlayer;
 class MainPlayBKLabel;
 class PlayLabel;
@@ -222,7 +223,9 @@ private:
     // be made, which is logged, with the reason in *why.
     ContentPlayer *playerFor(MediaFamily family, const QVLedMediaObject &item, QString *why = nullptr);
     void onItemFinished(quint64 ticket, bool succeeded);
-    void onOnScreen(quint64 ticket);
+    void onOnScreen(quint64 ticket, bool presented);
+    // The current item's picture is drawn: its row (and the area's stay of it) begins.
+    void beginShowing();
     // The current showing's row begins now / ends now (its picture leaves):
     // written when it was open, or as "failed" when the showing failed
     // before any picture of it showed.
@@ -276,6 +279,7 @@ private:
     Row m_outgoingRow;
     bool m_outgoingSucceeded = true;
     quint64 m_playStarts = 0;
+    PaintWatch *m_paintWatch; // a child: the first picture's way to the screen
     enum class Leaving { No, Cleared, Held };
     Leaving m_leaving = Leaving::No;
     writeLogThread *m_logWriter = nullptr;

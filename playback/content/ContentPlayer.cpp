@@ -17,10 +17,10 @@ void ContentPlayer::stop()
     stopItem();
 }
 
-void ContentPlayer::reportOnScreen()
+void ContentPlayer::reportOnScreen(bool presented)
 {
     if (m_ticket != 0)
-        emit sigOnScreen(m_ticket);
+        emit sigOnScreen(m_ticket, presented);
 }
 
 void ContentPlayer::reportFinished(bool succeeded)

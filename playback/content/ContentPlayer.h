@@ -86,11 +86,12 @@ public:
     virtual void showingEndedWithoutContent() { }
 
 signals:
-    // The first picture of the showing `ticket` is on the screen, or is drawn
-    // in the same frame as the area's other changes of this turn of the event
-    // loop: the showing's row and stay begin here. The view has just been
-    // shown on top of the area's other content.
-    void sigOnScreen(quint64 ticket);
+    // The first picture of the showing `ticket` is ready: the view has just
+    // been shown on top of the area's other content and is drawn in the same
+    // frame as the area's other changes of this turn of the event loop, or
+    // (`presented`) its picture is on the screen already (a video's frame
+    // drawn by libmpv). The showing's row and stay begin once it is drawn.
+    void sigOnScreen(quint64 ticket, bool presented);
     // The item of `ticket` is over, played through (`succeeded`) or not
     // (a file that does not open, a device that is missing): the play log
     // row says "success" or "failed". Emitted by reportFinished() only; the
@@ -113,7 +114,7 @@ protected:
     // The item's first picture is up (sigOnScreen): called once a showing,
     // when its content is drawn, never for a picture still on its way. A
     // preview or a stopped player reports nothing.
-    void reportOnScreen();
+    void reportOnScreen(bool presented = false);
     // The ticket of the item shown now; 0 for a preview or after stop().
     quint64 currentTicket() const { return m_ticket; }
 

@@ -113,7 +113,7 @@ void StreamPlayer::progressed()
     m_pictureShown = true;
     toldFailures().remove(m_address);
     m_label->raise();
-    reportOnScreen();
+    reportOnScreen(true);
 }
 
 void StreamPlayer::openFailed(const QString &address)

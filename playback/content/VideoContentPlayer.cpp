@@ -187,7 +187,7 @@ void VideoContentPlayer::firstFrameShown()
         m_running.start();
     if (m_timerMs > 0)
         startTimer(m_timerMs);
-    reportOnScreen();
+    reportOnScreen(true);
 }
 
 void VideoContentPlayer::positionReported(float seconds)
