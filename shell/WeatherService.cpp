@@ -157,9 +157,9 @@ QString WeatherService::failureOf(const QNetworkReply &reply, bool tooLarge)
     switch (reply.error()) {
     case QNetworkReply::NoError:
         return QString();
-    case QNetworkReply::OperationCanceledError: // the transfer time-out; a reply too large was told above
-        return QStringLiteral("the weather service did not answer within %1 s")
-            .arg(WeatherRequest::transferTimeoutMs() / 1000.0);
+    case QNetworkReply::OperationCanceledError: // the deadline; a reply too large was told above
+        return QStringLiteral("the weather service's reply did not come whole within %1 s")
+            .arg(WeatherRequest::deadlineMs() / 1000.0);
     default:
         return QStringLiteral("the weather service cannot be reached: %1").arg(reply.errorString());
     }
