@@ -83,7 +83,8 @@ QString checkCloseType(Widget &mainWindow, const QString &openedAtStart)
         writeCloseType(QString(), &problem);
         AppContext::CloseType.clear();
     } else if (sameFile(openedAtStart, AppContext::LastSchemePath)) {
-        qCInfo(lcShell).noquote() << "the last schedule" << AppContext::LastSchemePath << "is open already";
+        qCInfo(lcShell).noquote() << "the last schedule" << escapedForLog(AppContext::LastSchemePath)
+                                  << "is open already";
     } else {
         mainWindow.slotOpenLastDoc(QString());
     }
@@ -105,7 +106,8 @@ QString prepareSettingsFolder()
     QString reason;
     if (Folders::makeWritable(AppContext::appDirPath, &reason))
         return QString();
-    qCWarning(lcShell).noquote() << "the settings folder" << AppContext::appDirPath << "cannot be used:" << reason;
+    qCWarning(lcShell).noquote() << "the settings folder" << escapedForLog(AppContext::appDirPath)
+                                 << "cannot be used:" << reason;
     return QCoreApplication::translate(
                "StartupSequence",
                "The settings folder %1 cannot be used: %2\nSettings, crash recovery and the pages of Office "

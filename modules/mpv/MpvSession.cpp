@@ -127,7 +127,8 @@ void MpvSession::setProperty(const char *name, const QByteArray &value)
     node.u.string = text.data();
     const int error = mpv_set_property(m_handle, name, MPV_FORMAT_NODE, &node);
     if (error < 0)
-        qCDebug(lcVideo) << "cannot set" << name << "to" << value << ":" << mpv_error_string(error);
+        qCDebug(lcVideo).noquote() << "cannot set" << name << "to" << escapedForLog(QString::fromUtf8(value)) << ":"
+                                   << mpv_error_string(error);
 }
 
 void MpvSession::command(const QVariantList &arguments)
@@ -213,7 +214,8 @@ void MpvSession::handleEvent(const mpv_event &event, QList<MpvReport> *reports)
         if (event.reply_userdata != m_openRequest || m_path.isEmpty())
             return;
         if (event.error < 0) {
-            qCWarning(lcVideo).noquote() << "cannot open" << m_path << ":" << mpv_error_string(event.error);
+            qCWarning(lcVideo).noquote() << "cannot open" << escapedForLog(m_path) << ":"
+                                         << mpv_error_string(event.error);
             reports->append({MpvReport::Kind::Failed, 0});
             m_path.clear();
             return;
@@ -232,7 +234,8 @@ void MpvSession::handleEvent(const mpv_event &event, QList<MpvReport> *reports)
         if (end->reason == MPV_END_FILE_REASON_ERROR && playedWithoutSound(end->error)) {
             reports->append({MpvReport::Kind::Ended, 0});
         } else if (end->reason == MPV_END_FILE_REASON_ERROR) {
-            qCWarning(lcVideo).noquote() << "cannot play" << m_path << ":" << mpv_error_string(end->error);
+            qCWarning(lcVideo).noquote() << "cannot play" << escapedForLog(m_path) << ":"
+                                         << mpv_error_string(end->error);
             reports->append({MpvReport::Kind::Failed, 0});
         } else if (end->reason == MPV_END_FILE_REASON_EOF) {
             reports->append({MpvReport::Kind::Ended, 0});
@@ -280,7 +283,7 @@ void MpvSession::logMessage(const mpv_event_log_message &message)
         return;
     qCWarning(lcVideo).noquote() << QStringLiteral("libmpv %1 [%2] %3")
                                         .arg(QString::fromUtf8(message.level), QString::fromUtf8(message.prefix),
-                                             QString::fromUtf8(message.text).trimmed());
+                                             escapedForLog(QString::fromUtf8(message.text).trimmed()));
 }
 
 QString MpvSession::propertyText(const QString &name) const
