@@ -149,7 +149,8 @@ int run(int argc, char *argv[], const QString &lockFolder)
         if (instanceGuard.heldElsewhere())
             return 0; // another instance runs: leave silently
         // Without the guard two players could share screens and settings: none starts.
-        qCWarning(lcShell).noquote() << "the single-instance guard cannot be taken:" << instanceGuard.errorString();
+        qCWarning(lcShell).noquote() << "the single-instance guard cannot be taken:"
+                                     << escapedForLog(instanceGuard.errorString());
         Prompts::current().information(nullptr, QCoreApplication::translate("StartupSequence", "info"),
                                        QCoreApplication::translate("StartupSequence", "The program cannot start: %1")
                                            .arg(instanceGuard.errorString()));
