@@ -78,6 +78,14 @@ QString userSettingsFolder()
     return withForwardSlashes(base + QStringLiteral("/QVDidUdodid"));
 }
 
+QString userStateFolder()
+{
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (QDir::isRelativePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/state");
+    return withForwardSlashes(base + QStringLiteral("/QVDidUdodid"));
+}
+
 QString settingsFilePath()
 {
     return appDirPath + QStringLiteral("/setting.ini");

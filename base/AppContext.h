@@ -76,6 +76,10 @@ QString settingsFolderFor(const QString &programDir);
 // The folder of this user's own: $XDG_CONFIG_HOME/QVDidUdodid, or
 // ~/.config/QVDidUdodid when the variable is unset or not an absolute path.
 QString userSettingsFolder();
+// Where this user's program keeps what it must not lose when the settings
+// folder cannot take it (play log rows that wait): $XDG_STATE_HOME/QVDidUdodid,
+// or ~/.local/state/QVDidUdodid when the variable is unset or not an absolute path.
+QString userStateFolder();
 // appDirPath + "/setting.ini".
 QString settingsFilePath();
 // A file that ships with the program: programDirPath + "/" + name.

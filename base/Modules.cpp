@@ -64,7 +64,7 @@ Entry open(const QString &name)
     QObject *root = loader->instance();
     if (!root)
         return {nullptr, QStringLiteral("the module %1 cannot be loaded: %2").arg(path, loader->errorString())};
-    qCInfo(lcShell).noquote() << "loaded the module" << path << "in" << clock.elapsed() << "ms";
+    qCInfo(lcShell).noquote() << "loaded the module" << escapedForLog(path) << "in" << clock.elapsed() << "ms";
     return {root, QString()};
 }
 
@@ -85,7 +85,7 @@ QObject *load(const QString &name, QString *why)
     if (found == entries().end()) {
         found = entries().insert(name, open(name));
         if (!found->why.isEmpty())
-            qCWarning(lcShell).noquote() << found->why;
+            qCWarning(lcShell).noquote() << escapedForLog(found->why);
     }
     if (why)
         *why = found->why;

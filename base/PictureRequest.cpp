@@ -40,5 +40,6 @@ void PictureRequest::decoded(const QString &path)
 void PictureRequest::tell(const PictureCache::Result &result) const
 {
     if (result.state == PictureCache::State::Failed && result.firstFailure)
-        qCWarning(lcPlayback).noquote() << "the" << m_what << m_path << "cannot be shown:" << result.error;
+        qCWarning(lcPlayback).noquote() << "the" << m_what << escapedForLog(m_path)
+                                        << "cannot be shown:" << escapedForLog(result.error);
 }

@@ -11,7 +11,8 @@ bool convertWith(OfficeConverter::Application application, const QString &source
     OfficeConverter &converter = OfficeConverter::current();
     if (converter.convert(application, source, target, format))
         return true;
-    qCWarning(lcEditor).noquote() << "cannot convert" << source << "to PDF:" << converter.errorString();
+    qCWarning(lcEditor).noquote() << "cannot convert" << escapedForLog(source)
+                                  << "to PDF:" << escapedForLog(converter.errorString());
     return false;
 }
 } // namespace

@@ -60,7 +60,7 @@ bool decodeFile(const QString &path, QTextCodec *codec, bool strict, QString *te
     QFile file(path);
     QString reason;
     if (!RegularFile::open(file, &reason)) {
-        qCWarning(lcEditor).noquote() << "cannot read the text file" << path << ":" << reason;
+        qCWarning(lcEditor).noquote() << "cannot read the text file" << escapedForLog(path) << ":" << reason;
         return false;
     }
     // A byte is at most one character: one allocation for the whole text.
@@ -75,7 +75,8 @@ bool decodeFile(const QString &path, QTextCodec *codec, bool strict, QString *te
             return false;
     }
     if (got < 0) {
-        qCWarning(lcEditor).noquote() << "cannot read the text file" << path << ":" << file.errorString();
+        qCWarning(lcEditor).noquote() << "cannot read the text file" << escapedForLog(path) << ":"
+                                      << file.errorString();
         text->clear();
         return true; // nothing more to try
     }
@@ -88,7 +89,7 @@ QString readTextFile(const QString &path)
     QString text;
     QString reason;
     if (!RegularFile::identify(path, nullptr, &reason)) {
-        qCWarning(lcEditor).noquote() << "cannot read the text file" << path << ":" << reason;
+        qCWarning(lcEditor).noquote() << "cannot read the text file" << escapedForLog(path) << ":" << reason;
         return text;
     }
     if (decodeFile(path, QTextCodec::codecForName("UTF-8"), true, &text))

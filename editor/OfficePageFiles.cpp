@@ -62,7 +62,7 @@ void writeObject(const QString &path, const QJsonObject &object)
         if (file.commit())
             return;
     }
-    qCWarning(lcEditor).noquote() << "cannot write" << path << ":" << file.errorString();
+    qCWarning(lcEditor).noquote() << "cannot write" << escapedForLog(path) << ":" << escapedForLog(file.errorString());
 }
 
 enum class Owner { Nobody, This, Other };

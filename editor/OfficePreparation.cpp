@@ -91,8 +91,8 @@ void OfficePreparation::run(const std::shared_ptr<Job> &job)
     job->outcome.word = convertible && job->application == OfficeConverter::Application::Word;
     const bool present = job->document.exists();
     if (!present)
-        qCWarning(lcEditor).noquote() << "the document" << job->path << "is missing; its pages come from"
-                                      << job->choice.pageFile << "if it is there";
+        qCWarning(lcEditor).noquote() << "the document" << escapedForLog(job->path) << "is missing; its pages come from"
+                                      << escapedForLog(job->choice.pageFile) << "if it is there";
     if (!convertible || !present || job->choice.upToDate) {
         // A page file without a record is this document's from now on (one
         // kept in the program's own folder is only read).
@@ -102,13 +102,14 @@ void OfficePreparation::run(const std::shared_ptr<Job> &job)
         return;
     }
     if (!job->document.isFile()) {
-        qCWarning(lcEditor).noquote() << "the document" << job->path << "is not a regular file: not converted";
+        qCWarning(lcEditor).noquote() << "the document" << escapedForLog(job->path)
+                                      << "is not a regular file: not converted";
         job->outcome.conversionFailed = true;
         count(job);
         return;
     }
     if (OfficePageFiles::failedBefore(job->document)) {
-        qCInfo(lcEditor).noquote() << "the document" << job->path
+        qCInfo(lcEditor).noquote() << "the document" << escapedForLog(job->path)
                                    << "is not converted: its conversion failed before and it has not changed since";
         job->outcome.conversionFailed = true;
         count(job);
@@ -123,7 +124,8 @@ bool OfficePreparation::findRenderer(const std::shared_ptr<Job> &job)
     job->pdf = Modules::instance<PdfModule>(QStringLiteral("pdf"), &why);
     if (job->pdf)
         return true;
-    qCWarning(lcEditor).noquote() << "the pages of" << job->path << "cannot be drawn:" << why;
+    qCWarning(lcEditor).noquote() << "the pages of" << escapedForLog(job->path)
+                                  << "cannot be drawn:" << escapedForLog(why);
     job->outcome.rendererProblem
         = QCoreApplication::translate("OfficePages", "The pages of %1 cannot be shown: "
                                                      "the PDF renderer of this program cannot be loaded (%2).")
@@ -139,7 +141,7 @@ void OfficePreparation::convert(const std::shared_ptr<Job> &job)
     QString reason;
     if (!Folders::makeWritable(folder, &reason)) {
         // Not the document's fault: it is tried again next time.
-        qCWarning(lcEditor).noquote() << "no page files can be made in" << folder << ":" << reason;
+        qCWarning(lcEditor).noquote() << "no page files can be made in" << escapedForLog(folder) << ":" << reason;
         job->outcome.folderProblem = QCoreApplication::translate("OfficePages", "The pages of %1 cannot be made: "
                                                                                 "the folder %2 cannot be used (%3).")
                                          .arg(job->document.fileName(), folder, reason);
@@ -149,7 +151,8 @@ void OfficePreparation::convert(const std::shared_ptr<Job> &job)
     }
     const QString scratch = OfficePageFiles::scratchPdf();
     QFile::remove(scratch);
-    qCInfo(lcEditor).noquote() << "converting" << job->path << "to" << job->choice.pageFile;
+    qCInfo(lcEditor).noquote() << "converting" << escapedForLog(job->path) << "to"
+                               << escapedForLog(job->choice.pageFile);
     OfficeConverter::current().start(
         job->application, job->document.absoluteFilePath(), scratch, job->format,
         [this, job, scratch](OfficeConverter::Outcome result, const QString &error) {
@@ -160,12 +163,13 @@ void OfficePreparation::convert(const std::shared_ptr<Job> &job)
                     OfficePageFiles::forgetFailure(job->document);
                     job->outcome.converted = true;
                 } else {
-                    qCWarning(lcEditor).noquote()
-                        << "cannot keep the pages of" << job->path << "as" << job->choice.pageFile;
+                    qCWarning(lcEditor).noquote() << "cannot keep the pages of" << escapedForLog(job->path) << "as"
+                                                  << escapedForLog(job->choice.pageFile);
                     job->outcome.conversionFailed = true;
                 }
             } else {
-                qCWarning(lcEditor).noquote() << "cannot convert" << job->path << "to PDF:" << error;
+                qCWarning(lcEditor).noquote()
+                    << "cannot convert" << escapedForLog(job->path) << "to PDF:" << escapedForLog(error);
                 // A converter that cannot run says nothing of the document: it is tried again next time.
                 if (result != OfficeConverter::Outcome::Unavailable)
                     OfficePageFiles::rememberFailure(job->document);
@@ -195,8 +199,8 @@ void OfficePreparation::counted(const std::shared_ptr<Job> &job, std::shared_ptr
                                 const QString &error)
 {
     if (!source && !error.isEmpty()) {
-        qCWarning(lcEditor).noquote() << "cannot read the pages of" << job->path << "from" << job->choice.pageFile
-                                      << ":" << error;
+        qCWarning(lcEditor).noquote() << "cannot read the pages of" << escapedForLog(job->path) << "from"
+                                      << escapedForLog(job->choice.pageFile) << ":" << escapedForLog(error);
         if (job->outcome.converted) {
             // What the converter wrote is no PDF: the conversion failed.
             OfficePageFiles::remove(job->choice.pageFile);

@@ -319,7 +319,8 @@ void ProjectTree::loadProgram(const QString &name, const QString &segmentType, c
     else if (segmentType == SegmentType::Timing && curTimingSegment)
         programs = &curTimingSegment->programs;
     if (!programs || !newSegmentItem) {
-        qCWarning(lcEditor) << "program" << name << "has no segment of type" << segmentType << "to belong to";
+        qCWarning(lcEditor).noquote() << "program" << escapedForLog(name) << "has no segment of type"
+                                      << escapedForLog(segmentType) << "to belong to";
         return;
     }
 
@@ -350,7 +351,8 @@ void ProjectTree::loadCommonWindow(const QString &name, const QString &segmentTy
     const bool knownType = segmentType == SegmentType::General || segmentType == SegmentType::Cycle
                            || segmentType == SegmentType::Timing;
     if (!knownType || !curProgram || !newProgramItem) {
-        qCWarning(lcEditor) << "window" << name << "has no program of a" << segmentType << "to belong to";
+        qCWarning(lcEditor).noquote() << "window" << escapedForLog(name) << "has no program of a"
+                                      << escapedForLog(segmentType) << "to belong to";
         return;
     }
 

@@ -223,7 +223,8 @@ void ProjectTree::sloUpdateCommonObject(CommonWinObject *window)
     const OwnerNames names{window->displayName, window->segmentName, window->programName, window->name};
     const CommonWinObject *entry = RecordLookup::window(segmentLists(), SegmentType::General, names);
     if (entry && entry != window)
-        qCInfo(lcEditor) << "window" << window->name << "has a twin of the same names; the list keeps its own";
+        qCInfo(lcEditor).noquote() << "window" << escapedForLog(window->name)
+                                   << "has a twin of the same names; the list keeps its own";
 }
 
 // ---- the selected window's media list --------------------------------------

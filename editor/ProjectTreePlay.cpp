@@ -165,7 +165,7 @@ void ProjectTree::slotStartPlay(const QString &name)
         if (countMedia() == 0) {
             const QString text = tr("The schedule is empty,please add program!");
             if (mainWindow->startingUnattended)
-                qCWarning(lcEditor).noquote() << displayName << text;
+                qCWarning(lcEditor).noquote() << escapedForLog(displayName) << text;
             else
                 Prompts::current().information(mainWindow, tr("info"), text);
             emit sigBeginPlayFailed();

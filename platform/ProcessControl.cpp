@@ -12,11 +12,11 @@ namespace ProcessControl {
 bool startDetached(const QString &programPath)
 {
     if (!QFileInfo(programPath).isFile()) {
-        qCWarning(lcShell).noquote() << QStringLiteral("cannot start %1: no such file").arg(programPath);
+        qCWarning(lcShell).noquote() << QStringLiteral("cannot start %1: no such file").arg(escapedForLog(programPath));
         return false;
     }
     if (!QProcess::startDetached(programPath, QStringList())) {
-        qCWarning(lcShell).noquote() << QStringLiteral("cannot start %1").arg(programPath);
+        qCWarning(lcShell).noquote() << QStringLiteral("cannot start %1").arg(escapedForLog(programPath));
         return false;
     }
     return true;

@@ -30,4 +30,26 @@ qint64 residentBytes(qint64 pid);
 
 // Force-ends the process `pid`, never our own. True when it was signalled.
 bool endProcess(qint64 pid);
+
+// Lowers the CPU priority of every thread of the process `pid` to `steps`
+// below this process's own (on Unix the nice value, at most the lowest there
+// is); a thread that already runs that low or lower is left as it is. Threads
+// the process starts afterwards take the priority of the thread that starts
+// them. Returns how many threads were lowered now, or -1 when the process
+// cannot be read (gone, another user's).
+int lowerPriority(qint64 pid, int steps);
+
+// The process that started `pid`; -1 when it cannot be read.
+qint64 parentOf(qint64 pid);
+
+// The program file the process `pid` runs; empty when it cannot be read.
+QString imageOf(qint64 pid);
+
+// Hands the memory this process has freed back to the system. The C
+// library's allocator gives back by itself only what lies at the top of its
+// heap: after a burst of many small blocks (the web engine's state for a page
+// of a thousand frames) hundreds of MB stay resident, free but below blocks
+// still in use. Takes some milliseconds per hundred MB: call it off the GUI
+// thread.
+void releaseFreeMemory();
 } // namespace ProcessControl

@@ -6,10 +6,16 @@
 #include <QProcess>
 #include <QtDebug>
 
+#include <cerrno>
 #include <climits>
 #include <csignal>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <unistd.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 // The kernel keeps at most this many bytes of a command name.
@@ -94,5 +100,53 @@ qint64 residentBytes(qint64 pid)
 bool endProcess(qint64 pid)
 {
     return pid > 0 && pid != ::getpid() && ::kill(pid_t(pid), SIGKILL) == 0;
+}
+
+int lowerPriority(qint64 pid, int steps)
+{
+    if (pid <= 0 || pid == ::getpid())
+        return -1;
+    constexpr int lowest = 19;
+    errno = 0;
+    const int own = ::getpriority(PRIO_PROCESS, 0);
+    const int wanted = qMin(lowest, (errno == 0 ? own : 0) + steps);
+    // Linux keeps a nice value per thread: each one is lowered by its own id.
+    const QStringList threads
+        = QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (threads.isEmpty())
+        return -1;
+    int lowered = 0;
+    for (const QString &thread : threads) {
+        const id_t id = id_t(thread.toLongLong());
+        errno = 0;
+        const int now = ::getpriority(PRIO_PROCESS, id);
+        if (errno == 0 && now < wanted && ::setpriority(PRIO_PROCESS, id, wanted) == 0)
+            ++lowered;
+    }
+    return lowered;
+}
+
+qint64 parentOf(qint64 pid)
+{
+    // "pid (name) state ppid ...": the name may hold blanks, so read after its closing bracket.
+    const QByteArray stat = readProcFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    const int nameEnd = stat.lastIndexOf(')');
+    if (nameEnd < 0)
+        return -1;
+    bool read = false;
+    const qint64 parent = stat.mid(nameEnd + 2).split(' ').value(1).toLongLong(&read);
+    return read ? parent : -1;
+}
+
+QString imageOf(qint64 pid)
+{
+    return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+}
+
+void releaseFreeMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 } // namespace ProcessControl

@@ -54,4 +54,32 @@ bool endProcess(qint64 pid)
     CloseHandle(process);
     return ended;
 }
+
+int lowerPriority(qint64 pid, int)
+{
+    // Windows keeps one priority class per process, which its threads follow.
+    if (pid <= 0 || DWORD(pid) == GetCurrentProcessId())
+        return -1;
+    HANDLE process = OpenProcess(PROCESS_SET_INFORMATION | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
+    if (!process)
+        return -1;
+    const DWORD before = GetPriorityClass(process);
+    const bool lowered = before != IDLE_PRIORITY_CLASS && before != BELOW_NORMAL_PRIORITY_CLASS
+                         && SetPriorityClass(process, BELOW_NORMAL_PRIORITY_CLASS);
+    CloseHandle(process);
+    return lowered ? 1 : 0;
+}
+
+qint64 parentOf(qint64)
+{
+    return -1; // each engine process is lowered on its own there
+}
+
+QString imageOf(qint64)
+{
+    return QString();
+}
+
+void releaseFreeMemory()
+{ } // the system's heap gives back what it frees
 } // namespace ProcessControl

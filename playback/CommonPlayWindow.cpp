@@ -241,8 +241,10 @@ ContentPlayer *CommonPlayWindow::playerFor(MediaFamily family, const QVLedMediaO
     ContentPlayer *player = m_content.make(family, &error);
     if (!player) {
         // The item keeps its place for its stay time, empty, and is logged as failed.
-        qCWarning(lcPlayback).noquote() << "cannot show" << item.kind << "item" << logNameOf(item) << "in area"
-                                        << (winObject ? winObject->name : QString()) << ":" << error;
+        qCWarning(lcPlayback).noquote() << "cannot show" << escapedForLog(item.kind) << "item"
+                                        << escapedForLog(logNameOf(item)) << "in area"
+                                        << escapedForLog(winObject ? winObject->name : QString()) << ":"
+                                        << escapedForLog(error);
         if (why)
             *why = error;
         return nullptr;

@@ -110,12 +110,12 @@ bool prepare(QWidget *host, QString *why)
         const QString reason = QStringLiteral("the display window \"%1\" was made without OpenGL and holds a "
                                               "window of another player: open the schedule again to show this item")
                                    .arg(window->windowTitle());
-        qCWarning(lcPlayback).noquote() << reason;
+        qCWarning(lcPlayback).noquote() << escapedForLog(reason);
         if (why)
             *why = reason;
         return false;
     }
-    qCInfo(lcPlayback).noquote() << "the display window" << window->windowTitle()
+    qCInfo(lcPlayback).noquote() << "the display window" << escapedForLog(window->windowTitle())
                                  << "is made again able to show OpenGL content";
     remake(window);
     return true;

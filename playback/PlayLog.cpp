@@ -180,7 +180,7 @@ LogWriter::Step LogWriter::write(const QString &path, const QList<QStringList> &
     if (!store->movedAsideTo().isEmpty())
         qCWarning(lcPlayback).noquote()
             << translated("the play log %1 is damaged (%2); it was moved aside to %3 and a new one begun")
-                   .arg(path, store->reason(), store->movedAsideTo());
+                   .arg(escapedForLog(path), escapedForLog(store->reason()), escapedForLog(store->movedAsideTo()));
     switch (outcome) {
     case PlayLogStore::Outcome::Written:
         recovered(path);
@@ -191,13 +191,15 @@ LogWriter::Step LogWriter::write(const QString &path, const QList<QStringList> &
         if (!m_busySince.contains(path))
             m_busySince.insert(path, now);
         if (now - m_busySince.value(path) >= kReportBusyAfterMs)
-            reportOnce(path + QStringLiteral("#busy"),
-                       translated("%1; the play log keeps its rows and tries again").arg(store->reason()));
+            reportOnce(
+                path + QStringLiteral("#busy"),
+                translated("%1; the play log keeps its rows and tries again").arg(escapedForLog(store->reason())));
         return Step::Retry;
     case PlayLogStore::Outcome::Failed:
         break;
     }
-    reportOnce(path + QStringLiteral("#failed"), translated("the play log cannot be written: %1").arg(store->reason()));
+    reportOnce(path + QStringLiteral("#failed"),
+               translated("the play log cannot be written: %1").arg(escapedForLog(store->reason())));
     m_retryAt.insert(path, now + queue().retryFailedMs.loadRelaxed());
     return keepInFallback(path, rows);
 }
@@ -205,14 +207,17 @@ LogWriter::Step LogWriter::write(const QString &path, const QList<QStringList> &
 LogWriter::Step LogWriter::keepInFallback(const QString &path, const QList<QStringList> &rows)
 {
     QString error;
-    if (!PlayLogFallback::append(path, rows, &error)) {
-        reportOnce(path + QStringLiteral("#fallback"), translated("%1; the rows wait in the queue").arg(error));
+    QString keptIn;
+    if (!PlayLogFallback::append(path, rows, &error, &keptIn)) {
+        reportOnce(path + QStringLiteral("#fallback"),
+                   translated("%1; the rows wait in the queue").arg(escapedForLog(error)));
         return Step::Retry;
     }
     m_mergeDue.insert(path);
-    reportOnce(
-        path + QStringLiteral("#kept"),
-        translated("play log rows are kept in %1 until %2 can be written").arg(PlayLogFallback::pathFor(path), path));
+    // Said once for each place the rows wait in (next to the log, else the user's state folder).
+    reportOnce(path + QStringLiteral("#kept:") + keptIn,
+               translated("play log rows are kept in %1 until %2 can be written")
+                   .arg(escapedForLog(keptIn), escapedForLog(path)));
     return Step::Done;
 }
 
@@ -249,17 +254,19 @@ void LogWriter::adoptEarlierLog(const QString &earlierPath, const QString &path)
     case PlayLogRelocation::Result::NothingToMove:
         break;
     case PlayLogRelocation::Result::Foreign:
-        qCInfo(lcPlayback).noquote() << "the file" << earlierPath << "is no play log and is left alone";
+        qCInfo(lcPlayback).noquote() << "the file" << escapedForLog(earlierPath) << "is no play log and is left alone";
         break;
     case PlayLogRelocation::Result::Moved:
-        qCInfo(lcPlayback).noquote() << "the play log" << earlierPath << "was moved to" << path;
+        qCInfo(lcPlayback).noquote() << "the play log" << escapedForLog(earlierPath) << "was moved to"
+                                     << escapedForLog(path);
         break;
     case PlayLogRelocation::Result::MovedKeptCopy:
-        qCWarning(lcPlayback).noquote()
-            << translated("the play log %1 was copied to %2 and could not be removed").arg(earlierPath, path);
+        qCWarning(lcPlayback).noquote() << translated("the play log %1 was copied to %2 and could not be removed")
+                                               .arg(escapedForLog(earlierPath), escapedForLog(path));
         break;
     case PlayLogRelocation::Result::Failed:
-        qCWarning(lcPlayback).noquote() << translated("the play log %1 stays where it is: %2").arg(earlierPath, error);
+        qCWarning(lcPlayback).noquote() << translated("the play log %1 stays where it is: %2")
+                                               .arg(escapedForLog(earlierPath), escapedForLog(error));
         break;
     }
 }
@@ -273,7 +280,7 @@ void LogWriter::mergeKeptRows(const QString &path)
     int added = 0;
     const PlayLogStore::Outcome outcome = PlayLogMerge::merge(path, storeFor(path), &added);
     if (added > 0)
-        qCInfo(lcPlayback).noquote() << added << "kept-aside play log rows were added to" << path;
+        qCInfo(lcPlayback).noquote() << added << "kept-aside play log rows were added to" << escapedForLog(path);
     // Otherwise the rows stay kept aside and are tried again once the file takes a row.
     if (outcome == PlayLogStore::Outcome::Written)
         m_mergeDue.remove(path);
@@ -292,10 +299,16 @@ void LogWriter::recovered(const QString &path)
     m_busySince.remove(path);
     m_retryAt.remove(path);
     bool wasReported = false;
-    for (const char *suffix : {"#busy", "#failed", "#fallback", "#kept"})
-        wasReported |= m_reported.remove(path + QLatin1String(suffix));
+    for (auto it = m_reported.begin(); it != m_reported.end();) {
+        if (it->startsWith(path + QLatin1Char('#'))) {
+            it = m_reported.erase(it);
+            wasReported = true;
+        } else {
+            ++it;
+        }
+    }
     if (wasReported)
-        qCWarning(lcPlayback).noquote() << translated("the play log %1 takes rows again").arg(path);
+        qCWarning(lcPlayback).noquote() << translated("the play log %1 takes rows again").arg(escapedForLog(path));
 }
 
 QMutex pathMutex;
@@ -339,12 +352,14 @@ void keepLeftovers(std::deque<QueuedRow> rows)
     for (const QString &path : qAsConst(order)) {
         const QList<QStringList> &left = byPath[path];
         QString error;
-        if (PlayLogFallback::append(path, left, &error))
+        QString keptIn;
+        if (PlayLogFallback::append(path, left, &error, &keptIn))
             qCWarning(lcPlayback).noquote()
                 << translated("%n play log row(s) could not be written in time and are kept in %1", left.size())
-                       .arg(PlayLogFallback::pathFor(path));
+                       .arg(escapedForLog(keptIn));
         else
-            qCWarning(lcPlayback).noquote() << translated("%n play log row(s) are lost: %1", left.size()).arg(error);
+            qCWarning(lcPlayback).noquote()
+                << translated("%n play log row(s) are lost: %1", left.size()).arg(escapedForLog(error));
     }
 }
 

@@ -4,8 +4,9 @@
 // fed through a bounded queue. Callers only enqueue, so play never waits for
 // the disk, and a row produced while an earlier one is being written simply
 // waits its turn. Rows are never lost in silence: what the database cannot
-// take goes to a plain fallback file next to it, and what is dropped is
-// counted and reported.
+// take goes to a plain fallback file next to it, or in the user's state
+// folder when the log's folder cannot take that either (PlayLogFallback.h),
+// and what is dropped is counted and reported.
 
 #include <QDateTime>
 #include <QString>

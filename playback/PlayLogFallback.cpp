@@ -1,15 +1,33 @@
-// The play log's fallback file.
+// The play log's fallback files.
 
 #include "playback/PlayLogFallback.h"
 
+#include "base/AppContext.h"
+#include "platform/Folders.h"
+
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 
 namespace PlayLogFallback {
 
 QString pathFor(const QString &databasePath)
 {
     return databasePath + QStringLiteral(".fallback.txt");
+}
+
+QString statePathFor(const QString &databasePath)
+{
+    const QString absolute = QFileInfo(databasePath).absoluteFilePath();
+    const QByteArray key = QCryptographicHash::hash(absolute.toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    return AppContext::userStateFolder() + QStringLiteral("/play-log/") + QFileInfo(absolute).fileName()
+           + QLatin1Char('-') + QString::fromLatin1(key) + QStringLiteral(".fallback.txt");
+}
+
+QStringList placesFor(const QString &databasePath)
+{
+    return {pathFor(databasePath), statePathFor(databasePath)};
 }
 
 QString encode(const QStringList &row)
@@ -46,21 +64,45 @@ QStringList decode(const QString &line)
     return fields;
 }
 
-bool append(const QString &databasePath, const QList<QStringList> &rows, QString *error)
+namespace {
+// The state folder is made when missing; the log's own folder never is.
+bool appendTo(const QString &path, const QByteArray &text, bool makeFolder, QString *error)
+{
+    QString folderProblem;
+    if (makeFolder && !Folders::makeWritable(QFileInfo(path).absolutePath(), &folderProblem)) {
+        *error = QCoreApplication::translate("PlayLog", "cannot write %1: %2").arg(path, folderProblem);
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(text) != text.size() || !file.flush()) {
+        *error = QCoreApplication::translate("PlayLog", "cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool append(const QString &databasePath, const QList<QStringList> &rows, QString *error, QString *keptIn)
 {
     if (rows.isEmpty())
         return true;
     QByteArray text;
     for (const QStringList &row : rows)
         text += encode(row).toUtf8() + '\n';
-    QFile file(pathFor(databasePath));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(text) != text.size() || !file.flush()) {
-        if (error)
-            *error = QCoreApplication::translate("PlayLog", "cannot write %1: %2")
-                         .arg(file.fileName(), file.errorString());
-        return false;
+    QStringList problems;
+    const QStringList places = placesFor(databasePath);
+    for (const QString &place : places) {
+        QString problem;
+        if (appendTo(place, text, place != places.first(), &problem)) {
+            if (keptIn)
+                *keptIn = place;
+            return true;
+        }
+        problems << problem;
     }
-    return true;
+    if (error)
+        *error = problems.join(QStringLiteral("; "));
+    return false;
 }
 
 } // namespace PlayLogFallback

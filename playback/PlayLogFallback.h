@@ -1,10 +1,14 @@
 #pragma once
 
-// Rows the play log's database cannot take are kept in a plain text file
-// next to it, "<log file>.fallback.txt": UTF-8, one line per row, the seven
-// columns of LOGINFOS in table order separated by tabs; a tab, line break or
-// backslash inside a value is written as \t, \n, \r or \\. Lines are only
-// ever appended.
+// Rows the play log's database cannot take wait in a plain text file: UTF-8,
+// one line per row, the seven columns of LOGINFOS in table order separated
+// by tabs; a tab, line break or backslash inside a value is written as \t,
+// \n, \r or \\. Lines are only ever appended. The file lies next to the log,
+// "<log file>.fallback.txt"; when the log's folder cannot take it either (a
+// settings folder that cannot be written), in the user's own state folder
+// (AppContext::userStateFolder(), "play-log/<log file name>-<key>.fallback.txt",
+// the key telling one log's file from another's), so that no row is lost
+// while any place the user may write exists.
 
 #include <QList>
 #include <QString>
@@ -12,11 +16,18 @@
 
 namespace PlayLogFallback {
 
+// The file next to the log.
 QString pathFor(const QString &databasePath);
+// The file in the user's state folder.
+QString statePathFor(const QString &databasePath);
+// Both, in the order they are tried.
+QStringList placesFor(const QString &databasePath);
+
 // One row as its line, without the line end.
 QString encode(const QStringList &row);
 QStringList decode(const QString &line);
-// Appends the rows; false with *error set when the file cannot take them.
-bool append(const QString &databasePath, const QList<QStringList> &rows, QString *error);
+// Appends the rows to the first place that takes them; *keptIn says which.
+// False, with *error set (the reason of each place), when none does.
+bool append(const QString &databasePath, const QList<QStringList> &rows, QString *error, QString *keptIn = nullptr);
 
 } // namespace PlayLogFallback

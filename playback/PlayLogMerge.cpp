@@ -23,10 +23,10 @@ void reached(const char *step)
 
 const QString kBatchMark = QStringLiteral(".merging-");
 
-// The batches of this log's fallback file, oldest name order.
-QStringList batchesOf(const QString &databasePath)
+// The batches of one fallback file of the log, oldest first.
+QStringList batchesOf(const QString &sidePath)
 {
-    const QFileInfo side(PlayLogFallback::pathFor(databasePath));
+    const QFileInfo side(sidePath);
     QDir folder = side.absoluteDir();
     QStringList found;
     for (const QString &name :
@@ -52,34 +52,19 @@ QList<QStringList> rowsOf(const QString &batchPath, bool *readable)
     return rows;
 }
 
-} // namespace
-
-namespace PlayLogMerge {
-
-void setStepHook(StepHook hook)
+// Sets the side file aside as a batch of its own and adds every batch of it; *added counts the rows new to the log.
+PlayLogStore::Outcome mergeSide(const QString &side, PlayLogStore &store, int *added)
 {
-    stepHook.storeRelease(reinterpret_cast<void *>(hook));
-}
-
-bool pending(const QString &databasePath)
-{
-    return QFileInfo::exists(PlayLogFallback::pathFor(databasePath)) || !batchesOf(databasePath).isEmpty();
-}
-
-PlayLogStore::Outcome merge(const QString &databasePath, PlayLogStore &store, int *added)
-{
-    if (added)
-        *added = 0;
-    const QString side = PlayLogFallback::pathFor(databasePath);
     if (QFileInfo::exists(side)) {
         const QString batch = side + kBatchMark + QUuid::createUuid().toString(QUuid::WithoutBraces);
         if (!QFile::rename(side, batch)) {
-            qCWarning(lcPlayback).noquote() << "the kept-aside play log rows in" << side << "cannot be set aside";
+            qCWarning(lcPlayback).noquote()
+                << "the kept-aside play log rows in" << escapedForLog(side) << "cannot be set aside";
             return PlayLogStore::Outcome::Failed;
         }
         reached("set aside");
     }
-    for (const QString &batch : batchesOf(databasePath)) {
+    for (const QString &batch : batchesOf(side)) {
         bool readable = false;
         const QList<QStringList> rows = rowsOf(batch, &readable);
         if (!readable)
@@ -91,11 +76,44 @@ PlayLogStore::Outcome merge(const QString &databasePath, PlayLogStore &store, in
             return outcome;
         reached("added");
         if (!QFile::remove(batch)) {
-            qCWarning(lcPlayback).noquote() << "the merged play log rows in" << batch << "cannot be removed";
+            qCWarning(lcPlayback).noquote()
+                << "the merged play log rows in" << escapedForLog(batch) << "cannot be removed";
             return PlayLogStore::Outcome::Failed;
         }
-        if (added && wasNew)
+        if (wasNew)
             *added += rows.size();
+    }
+    return PlayLogStore::Outcome::Written;
+}
+
+} // namespace
+
+namespace PlayLogMerge {
+
+void setStepHook(StepHook hook)
+{
+    stepHook.storeRelease(reinterpret_cast<void *>(hook));
+}
+
+bool pending(const QString &databasePath)
+{
+    for (const QString &side : PlayLogFallback::placesFor(databasePath))
+        if (QFileInfo::exists(side) || !batchesOf(side).isEmpty())
+            return true;
+    return false;
+}
+
+PlayLogStore::Outcome merge(const QString &databasePath, PlayLogStore &store, int *added)
+{
+    if (added)
+        *added = 0;
+    for (const QString &side : PlayLogFallback::placesFor(databasePath)) {
+        int fromSide = 0;
+        const PlayLogStore::Outcome outcome = mergeSide(side, store, &fromSide);
+        if (added)
+            *added += fromSide;
+        if (outcome != PlayLogStore::Outcome::Written)
+            return outcome;
     }
     return PlayLogStore::Outcome::Written;
 }

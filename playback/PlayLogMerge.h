@@ -1,9 +1,10 @@
 #pragma once
 
-// Rows kept aside in the fallback file go back into the play log once it
-// takes rows again. The file is first renamed to a batch of its own, under
-// a unique key (rows kept aside meanwhile start a fresh file); each batch is
-// added with its key in one transaction and only then removed. A process
+// Rows kept aside in the fallback files (next to the log, and in the user's
+// state folder) go back into the play log once it takes rows again. Each
+// file is first renamed to a batch of its own, in its folder, under a unique
+// key (rows kept aside meanwhile start a fresh file); each batch is added
+// with its key in one transaction and only then removed. A process
 // killed at any point leaves either a batch not yet in the log or one the
 // log already holds: every row reaches the log exactly once.
 

@@ -70,9 +70,11 @@ Result relocate(const QString &earlierPath, const QString &databasePath, QString
     bool keptAny = false;
     if (!moveFile(earlierPath, databasePath, &keptAny, error))
         return Result::Failed;
-    // Kept-aside rows go along; rows already kept aside here (the log could not be made) stay first.
-    const QString earlierSide = PlayLogFallback::pathFor(earlierPath);
-    if (QFile::exists(earlierSide)) {
+    // Kept-aside rows go along, from both places; rows already kept aside here (the log could not be made) stay
+    // first.
+    for (const QString &earlierSide : PlayLogFallback::placesFor(earlierPath)) {
+        if (!QFile::exists(earlierSide))
+            continue;
         QFile from(earlierSide), to(PlayLogFallback::pathFor(databasePath));
         if (!from.open(QIODevice::ReadOnly) || !to.open(QIODevice::WriteOnly | QIODevice::Append)
             || to.write(from.readAll()) < 0 || !to.flush()) {

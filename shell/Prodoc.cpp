@@ -155,7 +155,7 @@ void Prodoc::keepGeometryInBounds(const QString &path, Schedule &schedule)
             << tr("%1: %n display window(s) or area(s) lay outside positions %2 to %3 or sizes up to %4 "
                   "and were brought inside",
                   nullptr, clamped)
-                   .arg(path)
+                   .arg(escapedForLog(path))
                    .arg(DisplayGeometry::kMinPosition)
                    .arg(DisplayGeometry::kMaxPosition)
                    .arg(DisplayGeometry::kMaxSize);

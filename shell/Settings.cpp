@@ -42,7 +42,8 @@ bool store(QSettings &settings, QString *problem)
         return true;
     const QString reason = reasonWhyUnwritable(settings.fileName());
     qCWarning(lcShell).noquote() << QStringLiteral("settings file %1 could not be written (%2): %3")
-                                        .arg(settings.fileName(), QLatin1String(statusText(settings.status())), reason);
+                                        .arg(escapedForLog(settings.fileName()),
+                                             QLatin1String(statusText(settings.status())), reason);
     if (problem)
         *problem = QCoreApplication::translate("Settings", "The settings cannot be saved in %1: %2")
                        .arg(settings.fileName(), reason);
@@ -56,7 +57,8 @@ void readSettings()
     QSettings settings(settingsFilePath(), QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
         qCWarning(lcShell).noquote() << QStringLiteral("settings file %1 could not be read (%2)")
-                                            .arg(settings.fileName(), QLatin1String(statusText(settings.status())));
+                                            .arg(escapedForLog(settings.fileName()),
+                                                 QLatin1String(statusText(settings.status())));
     Language = settings.value(QStringLiteral("Language"), Language).toInt();
     BackStageFlag = settings.value(QStringLiteral("BackStageFlag"), BackStageFlag).toInt();
     Start = settings.value(QStringLiteral("Start"), Start).toInt();

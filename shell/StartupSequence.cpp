@@ -83,7 +83,8 @@ QString checkCloseType(Widget &mainWindow, const QString &openedAtStart)
         writeCloseType(QString(), &problem);
         AppContext::CloseType.clear();
     } else if (sameFile(openedAtStart, AppContext::LastSchemePath)) {
-        qCInfo(lcShell).noquote() << "the last schedule" << AppContext::LastSchemePath << "is open already";
+        qCInfo(lcShell).noquote() << "the last schedule" << escapedForLog(AppContext::LastSchemePath)
+                                  << "is open already";
     } else {
         mainWindow.slotOpenLastDoc(QString());
     }
@@ -105,7 +106,8 @@ QString prepareSettingsFolder()
     QString reason;
     if (Folders::makeWritable(AppContext::appDirPath, &reason))
         return QString();
-    qCWarning(lcShell).noquote() << "the settings folder" << AppContext::appDirPath << "cannot be used:" << reason;
+    qCWarning(lcShell).noquote() << "the settings folder" << escapedForLog(AppContext::appDirPath)
+                                 << "cannot be used:" << reason;
     return QCoreApplication::translate(
                "StartupSequence",
                "The settings folder %1 cannot be used: %2\nSettings, crash recovery and the pages of Office "
@@ -147,7 +149,8 @@ int run(int argc, char *argv[], const QString &lockFolder)
         if (instanceGuard.heldElsewhere())
             return 0; // another instance runs: leave silently
         // Without the guard two players could share screens and settings: none starts.
-        qCWarning(lcShell).noquote() << "the single-instance guard cannot be taken:" << instanceGuard.errorString();
+        qCWarning(lcShell).noquote() << "the single-instance guard cannot be taken:"
+                                     << escapedForLog(instanceGuard.errorString());
         Prompts::current().information(nullptr, QCoreApplication::translate("StartupSequence", "info"),
                                        QCoreApplication::translate("StartupSequence", "The program cannot start: %1")
                                            .arg(instanceGuard.errorString()));

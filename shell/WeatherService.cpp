@@ -23,7 +23,8 @@ QString WeatherService::host()
     QUrl probe;
     probe.setAuthority(named, QUrl::StrictMode);
     if (!probe.isValid() || probe.host().isEmpty() || !probe.userInfo().isEmpty() || named.contains(QLatin1Char('/'))) {
-        qCWarning(lcShell).noquote() << kHostVariable << "names no host:" << named << "- asking" << kDefaultHost;
+        qCWarning(lcShell).noquote() << kHostVariable << "names no host:" << escapedForLog(named) << "- asking"
+                                     << kDefaultHost;
         return QString::fromLatin1(kDefaultHost);
     }
     return named;
@@ -122,7 +123,8 @@ void WeatherService::noteReply(QNetworkReply::NetworkError error, const QString 
     if (m_unreachableLogged)
         return;
     m_unreachableLogged = true;
-    qCWarning(lcShell).noquote() << "the weather service at" << host() << "cannot be reached:" << errorText
+    qCWarning(lcShell).noquote() << "the weather service at" << escapedForLog(host())
+                                 << "cannot be reached:" << escapedForLog(errorText)
                                  << "- weather items keep what they show until it answers";
 }
 
@@ -157,9 +159,9 @@ QString WeatherService::failureOf(const QNetworkReply &reply, bool tooLarge)
     switch (reply.error()) {
     case QNetworkReply::NoError:
         return QString();
-    case QNetworkReply::OperationCanceledError: // the transfer time-out; a reply too large was told above
-        return QStringLiteral("the weather service did not answer within %1 s")
-            .arg(WeatherRequest::transferTimeoutMs() / 1000.0);
+    case QNetworkReply::OperationCanceledError: // the deadline; a reply too large was told above
+        return QStringLiteral("the weather service's reply did not come whole within %1 s")
+            .arg(WeatherRequest::deadlineMs() / 1000.0);
     default:
         return QStringLiteral("the weather service cannot be reached: %1").arg(reply.errorString());
     }

@@ -146,7 +146,7 @@ void Widget::slotStopCurPreview()
         AppContext::LastSchemePath = AppContext::currentSchedulePath;
         // Play starts unattended: a failure goes to the log, not into a dialog.
         if (!document->saveSchedule(AppContext::currentSchedulePath))
-            qCWarning(lcShell).noquote() << "schedule not kept for recovery:" << document->errorString();
+            qCWarning(lcShell).noquote() << "schedule not kept for recovery:" << escapedForLog(document->errorString());
     }
     writeSettings();
 }
@@ -204,7 +204,7 @@ void Widget::openStartupDocument(const QString &path)
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
     if (!document->loadSchedule(path)) {
-        qCWarning(lcShell).noquote() << "start-up schedule not opened:" << document->errorString();
+        qCWarning(lcShell).noquote() << "start-up schedule not opened:" << escapedForLog(document->errorString());
         return;
     }
     AppContext::currentSchedulePath = path;

@@ -82,13 +82,13 @@ private:
         QVERIFY(cities.open(QIODevice::WriteOnly) && cities.write("101010100 北京\n") > 0);
         cities.close();
         qputenv(WeatherService::kHostVariable, m_weatherService.hostAndPort().toUtf8());
-        WeatherRequest::setTransferTimeoutForTests(500);
+        WeatherRequest::setDeadlineForTests(500);
         bool replied = false;
         connect(f.w->networkManager, &QNetworkAccessManager::finished, this, [&replied] { replied = true; });
         f.w->requestStartupWeather();
         QTRY_VERIFY_WITH_TIMEOUT(replied, 20000);
         qunsetenv(WeatherService::kHostVariable);
-        WeatherRequest::setTransferTimeoutForTests(0);
+        WeatherRequest::setDeadlineForTests(0);
     }
 
     // Makes the item what the row names; false when this machine cannot try it.
@@ -194,7 +194,8 @@ private slots:
             {"weather, never asked for", "no forecast has come from the weather service"},
             {"weather, the service answers 404", "the weather service answered 404 Not Found"},
             {"weather, the service answers what is no forecast", "the weather service's reply is no forecast"},
-            {"weather, the service does not answer in time", "the weather service did not answer within 0.5 s"},
+            {"weather, the service does not answer in time",
+             "the weather service's reply did not come whole within 0.5 s"},
         };
         for (const auto &row : weather)
             QTest::newRow(row.first) << row.first << "Weather"

@@ -762,7 +762,7 @@ private:
 
 // The weather service floods its reply, or takes the request and never
 // answers, while a text plays twice: the request ends (the flood aborted past
-// the cap, the silence at the transfer time-out, shortened here), memory and
+// the cap, the silence at the deadline, shortened here), memory and
 // the GUI thread stay within bounds, and the text goes on.
 class WeatherRow : public HostileRow
 {
@@ -774,14 +774,14 @@ public:
     ~WeatherRow() override
     {
         qunsetenv(WeatherService::kHostVariable);
-        WeatherRequest::setTransferTimeoutForTests(0);
+        WeatherRequest::setDeadlineForTests(0);
     }
 
     void prepare(PlayFixture &f, ProgramObject *, CommonWinObject *window) override
     {
         QVERIFY(writeFile(f.env.path("city.txt"), "101010100 北京\n"));
         qputenv(WeatherService::kHostVariable, m_server.hostAndPort().toUtf8());
-        WeatherRequest::setTransferTimeoutForTests(1500);
+        WeatherRequest::setDeadlineForTests(1500);
         window->media.first()->text.stayTime = 1;
     }
 

@@ -388,6 +388,102 @@ private slots:
         OtherConnection other(m_file);
         QVERIFY(other.names().isEmpty());
     }
+
+    // The settings folder cannot be written from the start (read-only; for
+    // the super-user the writer runs as another user, whom it refuses too):
+    // rows wait in the user's own state folder, the log says where once, and
+    // they join the log once the folder can be written, at the next start or
+    // while the program still runs, each exactly once (before: "49 play log
+    // row(s) are lost"). Only when the state folder cannot be written either
+    // are the rows lost, and the log says so.
+    void rowsWaitInTheStateFolderWhileTheSettingsFolderIsReadOnly_data()
+    {
+        QTest::addColumn<QString>("when"); // the settings folder can be written: "next start", "while it runs", "never"
+        QTest::newRow("writable at the next start") << "next start";
+        QTest::newRow("writable while it runs") << "while it runs";
+        QTest::newRow("no state folder either") << "never";
+    }
+
+    void rowsWaitInTheStateFolderWhileTheSettingsFolderIsReadOnly()
+    {
+        QFETCH(QString, when);
+        // Folders the writer may pass through, whoever it runs as.
+        QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::Permissions(0x7755)));
+        const QString settings = m_dir->filePath("settings");
+        const QString state = m_dir->filePath("state");
+        QVERIFY(QDir().mkpath(settings) && QDir().mkpath(state));
+        const QFileDevice::Permissions readOnly(0x5555), writable(0x7777);
+        QVERIFY(QFile::setPermissions(settings, readOnly));
+        QVERIFY(QFile::setPermissions(state, when == "never" ? readOnly : writable));
+        const QString log = settings + "/log.db";
+        qputenv("XDG_STATE_HOME", state.toUtf8());
+        const QString waiting = PlayLogFallback::statePathFor(log);
+        qunsetenv("XDG_STATE_HOME");
+        const QString go = m_dir->filePath("go");
+
+        QProcess first;
+        startWriter(first, state, {log, "0", "20", when == "while it runs" ? go : QString(), "25"});
+        if (when == "while it runs") {
+            QTRY_COMPARE_WITH_TIMEOUT(linesOf(waiting).size(), 20, 20000);
+            QVERIFY(QFile::setPermissions(settings, writable));
+            QFile(go).open(QIODevice::WriteOnly);
+        }
+        QVERIFY(first.waitForFinished(60000));
+        const QByteArray said = first.readAllStandardError();
+        if (first.exitCode() == 127 || said.contains("setpriv:"))
+            QSKIP(said.constData());
+        QCOMPARE(first.exitCode(), 0);
+        if (when == "never") {
+            QVERIFY2(said.contains("20 play log row(s) are lost"), said.constData());
+            QCOMPARE(QDir(settings).entryList(QDir::Files), QStringList());
+            QCOMPARE(QDir(state).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+            return;
+        }
+        // Where they wait, said once.
+        QCOMPARE(said.count(QByteArray("play log rows are kept in ") + waiting.toUtf8()), 1);
+        QVERIFY2(!said.contains("are lost"), said.constData());
+        QStringList expected;
+        for (int i = 0; i < 25; ++i)
+            expected << row(i).value(0);
+        if (when == "next start") {
+            QCOMPARE(linesOf(waiting).size(), 20);
+            QVERIFY(!QFile::exists(log));
+            QVERIFY(QFile::setPermissions(settings, writable));
+            QProcess second;
+            startWriter(second, state, {log, "20", "25"});
+            QVERIFY(second.waitForFinished(60000));
+            QCOMPARE(second.exitCode(), 0);
+        }
+        OtherConnection written(log);
+        const QString wrong = notExactlyOnce(written.names(), expected);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(QDir(QFileInfo(waiting).absolutePath()).entryList(QDir::Files), QStringList());
+        QCOMPARE(keptAsideFiles(log), QStringList());
+    }
+
+private:
+    // This program as a writer of rows (see main), as another user when the
+    // test runs as the super-user, with `state` as its state folder.
+    static void startWriter(QProcess &process, const QString &state, const QStringList &arguments)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_STATE_HOME", state);
+        process.setProcessEnvironment(environment);
+        const QStringList writer
+            = QStringList{QCoreApplication::applicationFilePath(), "--write-rows-from"} + arguments;
+        if (::geteuid() == 0)
+            process.start("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups"} + writer);
+        else
+            process.start(writer.first(), writer.mid(1));
+    }
+
+    static QStringList linesOf(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
 };
 
 // Child mode: writes three rows to the given log and ends.
@@ -400,6 +496,23 @@ int main(int argc, char *argv[])
         for (int i = 0; i < 3; ++i)
             PlayLog::enqueue(row(i));
         PlayLog::flush();
+        return 0;
+    }
+    if (args.value(1) == QLatin1String("--write-rows-from")) {
+        // As start-up does: kept rows are merged first; a failed log is tried again at every row.
+        PlayLog::setDatabasePath(args.value(2));
+        PlayLog::setRetryDelay(0);
+        PlayLog::mergeKeptRows();
+        const auto write = [](int from, int to) {
+            for (int i = from; i < to; ++i)
+                PlayLog::enqueue(row(i));
+            PlayLog::flush(5000);
+        };
+        write(args.value(3).toInt(), args.value(4).toInt());
+        const QString go = args.value(5);
+        if (!go.isEmpty() && QTest::qWaitFor([&] { return QFile::exists(go); }, 60000))
+            write(args.value(4).toInt(), args.value(6).toInt());
+        PlayLog::shutdown();
         return 0;
     }
     if (args.value(1) == QLatin1String("--merge-and-end-at")) {

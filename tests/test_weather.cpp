@@ -20,6 +20,7 @@
 #include "shell/WeatherService.h"
 #include "shell/Widget.h"
 #include "support/FakeContent.h"
+#include "support/FloodingHttpServer.h"
 #include "support/GeneratedSchedules.h"
 #include "support/LocalHttpServer.h"
 #include "support/MessageLog.h"
@@ -375,6 +376,39 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(error != QNetworkReply::UnknownNetworkError, 20000);
         QCOMPARE(error, read ? QNetworkReply::NoError : QNetworkReply::OperationCanceledError);
         QCOMPARE(bool(b.area()->weatherForecast()), read);
+    }
+
+    // A service that sends its reply a byte a second never lets the
+    // connection fall silent, yet the request ends at its deadline of 20 s
+    // (before, it stayed open for the whole minute of the reply).
+    void aReplyThatTricklesEndsAtItsDeadline()
+    {
+        FloodingHttpServer trickling(FloodingHttpServer::Mode::Trickle);
+        WeatherBench b;
+        qputenv(WeatherService::kHostVariable, trickling.hostAndPort().toUtf8());
+        QElapsedTimer sent;
+        qint64 endedMs = -1;
+        QNetworkReply::NetworkError error = QNetworkReply::NoError;
+        QObject::connect(b.w->networkManager, &QNetworkAccessManager::finished, [&](QNetworkReply *r) {
+            endedMs = sent.elapsed();
+            error = r->error();
+        });
+        // A timer of the test's own, set beside the request's deadline: the
+        // GUI thread is as late for both on a busy machine.
+        qint64 ownDeadlineMs = -1;
+        QTimer::singleShot(WeatherRequest::kDeadlineMs, Qt::PreciseTimer, [&] { ownDeadlineMs = sent.elapsed(); });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("weather service at .* cannot be reached"));
+        sent.start();
+        b.w->requestStartupWeather();
+        QTRY_VERIFY_WITH_TIMEOUT(endedMs >= 0 && ownDeadlineMs >= 0, 60000);
+        qInfo("the request ended after %lld ms and %lld bytes of the reply", endedMs, trickling.bytesSent());
+        QCOMPARE(error, QNetworkReply::OperationCanceledError);
+        QCOMPARE(trickling.requests(), 1);
+        // Bytes kept coming up to the end: the connection never fell silent.
+        QVERIFY2(trickling.bytesSent() >= 15, qPrintable(QString::number(trickling.bytesSent())));
+        QVERIFY2(endedMs >= WeatherRequest::kDeadlineMs && endedMs <= ownDeadlineMs + 1000,
+                 qPrintable(QString("ended after %1 ms, the test's 20 s after %2 ms").arg(endedMs).arg(ownDeadlineMs)));
+        QTRY_COMPARE_WITH_TIMEOUT(trickling.closed(), 1, 20000); // the connection is let go
     }
 
     void aForecastReachesEveryAreaOfTheCurrentDisplayWindowAndStaysWhileItPlays()

@@ -177,7 +177,8 @@ void MpvSession::setProperty(const char *name, const QByteArray &value)
     node.u.string = text.data();
     const int error = mpv_set_property(m_handle, name, MPV_FORMAT_NODE, &node);
     if (error < 0)
-        qCDebug(lcVideo) << "cannot set" << name << "to" << value << ":" << mpv_error_string(error);
+        qCDebug(lcVideo).noquote() << "cannot set" << name << "to" << escapedForLog(QString::fromUtf8(value)) << ":"
+                                   << mpv_error_string(error);
 }
 
 void MpvSession::command(const QVariantList &arguments)
@@ -408,7 +409,7 @@ void MpvSession::failed(const QString &reason, QList<MpvReport> *reports)
         if (told.size() >= 256)
             told.clear();
         told.insert(line);
-        qCWarning(lcVideo).noquote() << "cannot play" << m_path << ":" << reason;
+        qCWarning(lcVideo).noquote() << "cannot play" << escapedForLog(m_path) << ":" << reason;
     }
     reports->append({MpvReport::Kind::Failed, 0});
 }

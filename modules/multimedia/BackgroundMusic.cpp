@@ -38,7 +38,7 @@ void BackgroundMusic::start(const void *program, const QStringList &files)
             m_failed.insert(file);
             qCWarning(lcPlayback).noquote()
                 << tr("background music %1 cannot be played (%2); it is left out until the next program")
-                       .arg(file, reason);
+                       .arg(escapedForLog(file), escapedForLog(reason));
             continue;
         }
         m_queued << file;
@@ -143,7 +143,8 @@ void BackgroundMusic::leaveOutFailed()
     for (const auto &failed : qAsConst(m_unreported))
         qCWarning(lcPlayback).noquote()
             << tr("background music %1 cannot be played (%2); it is left out until the next program")
-                   .arg(failed.first, failed.second.isEmpty() ? tr("not a playable sound") : failed.second);
+                   .arg(escapedForLog(failed.first),
+                        escapedForLog(failed.second.isEmpty() ? tr("not a playable sound") : failed.second));
     m_unreported.clear();
     if (m_queued.isEmpty())
         return; // stopped meanwhile

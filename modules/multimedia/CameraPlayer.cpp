@@ -42,7 +42,7 @@ void CameraPlayer::fail(const QString &reason)
         view()->hide();
     if (reportedReason() != reason) {
         reportedReason() = reason;
-        qCWarning(lcPlayback).noquote() << "a camera item cannot show:" << reason;
+        qCWarning(lcPlayback).noquote() << "a camera item cannot show:" << escapedForLog(reason);
     }
     reportFinished(false);
 }

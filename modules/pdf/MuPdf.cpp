@@ -75,7 +75,7 @@ const fz_locks_context kLocks{nullptr, lockOne, unlockOne};
 
 void logMessage(void *, const char *message)
 {
-    qCDebug(lcEditor) << "MuPDF:" << message;
+    qCDebug(lcEditor).noquote() << "MuPDF:" << escapedForLog(QString::fromUtf8(message));
 }
 
 fz_document *openDocument(fz_context *ctx, const char *path, QString *error)

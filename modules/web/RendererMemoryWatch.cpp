@@ -1,10 +1,11 @@
-// The memory bound of the web pages' renderer processes.
+// The bounds of the web pages' renderer processes, and the player's memory they leave.
 
 #include "modules/web/RendererMemoryWatch.h"
 
 #include "base/Log.h"
 #include "platform/ProcessControl.h"
 
+#include <QThreadPool>
 #include <QWebEnginePage>
 
 void RendererMemoryWatch::limitJavaScriptHeap()
@@ -26,6 +27,9 @@ RendererMemoryWatch::RendererMemoryWatch()
 {
     m_timer.setInterval(kLookEveryMs);
     connect(&m_timer, &QTimer::timeout, this, &RendererMemoryWatch::look);
+    m_release.setSingleShot(true);
+    m_release.setInterval(kReleaseAfterMs);
+    connect(&m_release, &QTimer::timeout, this, &RendererMemoryWatch::releaseFreeMemory);
 }
 
 void RendererMemoryWatch::watch(QWebEnginePage *page)
@@ -33,6 +37,17 @@ void RendererMemoryWatch::watch(QWebEnginePage *page)
     m_pages.append(page);
     if (!m_timer.isActive())
         m_timer.start();
+    // Lowered as soon as the renderer is there, before the page's scripts run.
+    connect(page, &QWebEnginePage::renderProcessPidChanged, this, [this](qint64 pid) { m_priority.lower(pid); });
+    const auto releaseSoon = [this] { m_release.start(); };
+    connect(page, &QWebEnginePage::renderProcessTerminated, this, releaseSoon);
+    connect(page, &QWebEnginePage::loadFinished, this, releaseSoon);
+    connect(page, &QObject::destroyed, this, releaseSoon);
+}
+
+void RendererMemoryWatch::releaseFreeMemory()
+{
+    QThreadPool::globalInstance()->start([] { ProcessControl::releaseFreeMemory(); });
 }
 
 void RendererMemoryWatch::look()
@@ -48,12 +63,14 @@ void RendererMemoryWatch::look()
         if (pid <= 0 || seen.contains(pid))
             continue;
         seen.insert(pid);
+        m_priority.lower(pid); // a thread that started or rose since the last look
         const qint64 resident = ProcessControl::residentBytes(pid);
         if (resident <= kEndRendererBytes || m_ended.contains(pid))
             continue;
         m_ended.insert(pid);
         qCWarning(lcPlayback).noquote() << "a web page's renderer took" << resident / (1024 * 1024)
-                                        << "MB:" << page->url().toString() << "is ended";
+                                        << "MB:" << escapedForLog(page->url().toString()) << "is ended";
         ProcessControl::endProcess(pid);
     }
+    m_priority.keepOnly(seen);
 }

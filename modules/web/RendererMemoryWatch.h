@@ -1,10 +1,16 @@
 #pragma once
 
-// Bounds what one web page may take: the engine's JavaScript heap is limited
-// when the module starts, and since a page also holds memory outside that
-// heap (pictures, canvases, array buffers), the resident memory of every
-// page's renderer process is looked at a few times a second and the process
-// is ended past the bound. The page then reports its renderer as ended.
+// Bounds what one web page may take of the machine and of the player. The
+// engine's JavaScript heap is limited when the module starts, and since a
+// page also holds memory outside that heap (pictures, canvases, array
+// buffers), the resident memory of every page's renderer process is looked
+// at a few times a second and the process is ended past the bound; the page
+// then reports its renderer as ended. Each renderer runs below the player's
+// CPU priority (RendererPriority). And what the engine frees in the player's
+// own process once a page is gone (a page of a thousand frames leaves
+// hundreds of MB free but resident there) is handed back to the system.
+
+#include "modules/web/RendererPriority.h"
 
 #include <QList>
 #include <QObject>
@@ -24,6 +30,10 @@ public:
     // The JavaScript heap's own limit, in MB: most pages that swell end there, without the watch.
     static constexpr int kJavaScriptHeapMb = 384;
     static constexpr int kLookEveryMs = 100;
+    // The engine lets go of a page's state in the player in steps after its
+    // renderer ended or another document replaced it; freed memory is handed
+    // back once this long has passed without another such event.
+    static constexpr int kReleaseAfterMs = 3000;
 
     // Adds the heap limit to the engine's flags; call before the engine starts.
     static void limitJavaScriptHeap();
@@ -36,8 +46,11 @@ public:
 private:
     RendererMemoryWatch();
     void look();
+    void releaseFreeMemory();
 
     QList<QPointer<QWebEnginePage>> m_pages;
     QSet<qint64> m_ended; // renderers ended already, told once
     QTimer m_timer;
+    QTimer m_release;
+    RendererPriority m_priority;
 };

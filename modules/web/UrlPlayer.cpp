@@ -74,7 +74,7 @@ void UrlPlayer::pageFailed(const QString &why)
     const QString &address = m_page->address;
     if (toldFailures().value(address) != why) {
         toldFailures().insert(address, why);
-        qCWarning(lcPlayback).noquote() << "a web page cannot show:" << address << why;
+        qCWarning(lcPlayback).noquote() << "a web page cannot show:" << escapedForLog(address) << why;
     }
     reportFinished(false);
 }

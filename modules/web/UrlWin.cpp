@@ -3,8 +3,10 @@
 #include "modules/web/UrlWin.h"
 
 #include "modules/web/QuietWebPage.h"
+#include "platform/ProcessControl.h"
 
 #include <QResizeEvent>
+#include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -15,13 +17,22 @@ UrlWin::UrlWin(QWidget *parent) : QLabel(parent)
     // Made after the view, so it lies over it.
     overlayLabel = new QLabel(this);
     overlayLabel->setStyleSheet(QStringLiteral("background:transparent"));
+    connect(webView->page(), &QWebEnginePage::loadStarted, this, [this] { m_loading = true; });
     connect(webView->page(), &QWebEnginePage::loadFinished, this, [this](bool ok) {
+        m_loading = false;
+        if (m_abandonedLoads > 0) {
+            --m_abandonedLoads; // the load the page was let go in, told afterwards: nobody waits for it
+            return;
+        }
         m_loadFailed = !ok;
+        forgetEarlierPages();
         emit sigLoadFinished(ok);
     });
     connect(webView->page(), &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
+                m_loading = false;
                 m_loadFailed = true; // an unchanged address must load again, or the area stays black
+                forgetEarlierPages();
                 const char *how = status == QWebEnginePage::CrashedTerminationStatus    ? "crashed"
                                   : status == QWebEnginePage::KilledTerminationStatus   ? "was killed"
                                   : status == QWebEnginePage::AbnormalTerminationStatus ? "ended abnormally"
@@ -30,10 +41,38 @@ UrlWin::UrlWin(QWidget *parent) : QLabel(parent)
                     QStringLiteral("its renderer %1 (exit code %2)").arg(QLatin1String(how)).arg(exitCode));
             });
     // The engine freezes only a page it sees hidden, which it learns after this widget's hide event.
+    // (A page let go comes back hidden at its next load, before this widget shows: that is no showing's end.)
     connect(webView->page(), &QWebEnginePage::visibleChanged, this, [this](bool visible) {
-        if (!visible && !isVisible())
-            webView->page()->setLifecycleState(QWebEnginePage::LifecycleState::Frozen);
+        if (visible || isVisible() || !m_showingEnded)
+            return;
+        QWebEnginePage *page = webView->page();
+        page->setLifecycleState(QWebEnginePage::LifecycleState::Frozen);
+        if (costsTooMuchToKeep()) {
+            m_abandonedLoads += m_loading ? 1 : 0;
+            m_discarded = true;
+            page->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
+        }
     });
+}
+
+bool UrlWin::costsTooMuchToKeep() const
+{
+    // Half a page, frozen, would go on where it stopped at its next showing: it loads afresh instead.
+    if (m_loading)
+        return true;
+    // The engine's state of a page in the player grows with the page (a page of
+    // 300 frames holds some 110 MB there, its renderer some 220 MB): its
+    // renderer's size tells.
+    const qint64 renderer = webView->page()->renderProcessPid();
+    return renderer > 0 && ProcessControl::residentBytes(renderer) > kMostKeptRendererBytes;
+}
+
+void UrlWin::forgetEarlierPages()
+{
+    // Nobody goes back on a display window, and every entry of the view's
+    // history keeps the state of each frame its page had in the player's own
+    // memory: some MB an entry for a page of many frames, up to fifty entries.
+    webView->history()->clear();
 }
 
 bool UrlWin::isShowing(const QString &newAddress) const
@@ -51,10 +90,12 @@ bool UrlWin::isShowing(const QString &newAddress) const
 bool UrlWin::loadAddress(const QString &newAddress)
 {
     address = newAddress;
+    m_showingEnded = false;
     // A page that failed is tried again: its server may be up by now.
-    if (!m_loadFailed && isShowing(newAddress))
+    if (!m_loadFailed && !m_discarded && isShowing(newAddress))
         return false;
     m_loadFailed = false;
+    m_discarded = false;
     webView->load(urlFor(newAddress));
     return true;
 }
@@ -76,6 +117,7 @@ void UrlWin::resizeEvent(QResizeEvent *event)
 void UrlWin::showEvent(QShowEvent *event)
 {
     QWebEnginePage *page = webView->page();
+    m_showingEnded = false;
     page->setLifecycleState(QWebEnginePage::LifecycleState::Active);
     page->setAudioMuted(false);
     QLabel::showEvent(event);
@@ -84,5 +126,6 @@ void UrlWin::showEvent(QShowEvent *event)
 void UrlWin::hideEvent(QHideEvent *event)
 {
     QLabel::hideEvent(event);
+    m_showingEnded = true;
     webView->page()->setAudioMuted(true);
 }

@@ -4,7 +4,11 @@
 // in the editor moves the area instead of reaching the page). A page that is
 // hidden keeps its content but is muted and frozen, so it neither plays
 // sound nor runs scripts behind the next item; shown again, it goes on
-// without a reload. The page puts nothing else on the screen (QuietWebPage).
+// without a reload. A page that had not finished loading, or whose renderer
+// is larger than kMostKeptRendererBytes, is let go instead (the engine holds
+// a large page's state in the player's own memory, some 400 KB for every
+// frame of it) and loads afresh at its next showing. The page puts nothing
+// else on the screen (QuietWebPage).
 
 #include <QLabel>
 #include <QTime>
@@ -23,6 +27,9 @@ public:
     QTime playTime;
     QString address;
     QWebEngineView *webView = nullptr;
+
+    // A hidden page whose renderer holds more is not kept for its next showing.
+    static constexpr qint64 kMostKeptRendererBytes = 160LL * 1024 * 1024;
 
     // The rules below are written here, so that they can be asked without
     // opening the web module (its tests do).
@@ -76,6 +83,14 @@ protected:
 private:
     // The view shows this address already (a web address in any spelling of it).
     bool isShowing(const QString &address) const;
+    // Keeps only the page shown now in the view's history.
+    void forgetEarlierPages();
+    // The page just hidden is let go rather than kept for its next showing.
+    bool costsTooMuchToKeep() const;
 
     bool m_loadFailed = false; // the last load failed or its renderer ended: the view shows nothing of it
+    bool m_loading = false;    // a load has started and not finished
+    bool m_discarded = false;  // let go while hidden: its next showing loads it afresh
+    int m_abandonedLoads = 0;  // loads cut short by letting the page go, whose end is still to be told
+    bool m_showingEnded = false; // hidden since the last showing, and no new load since
 };

@@ -28,7 +28,7 @@ MusicPlayer *newMusic(QObject *parent)
     static QString said;
     if (said != why) {
         said = why;
-        qCWarning(lcPlayback).noquote() << "background music is left out:" << why;
+        qCWarning(lcPlayback).noquote() << "background music is left out:" << escapedForLog(why);
     }
     return nullptr;
 }

@@ -12,7 +12,7 @@ bool MediaPathCheck::accepts(const QString &path)
         return true;
     if (!m_told.contains(path)) {
         m_told.insert(path);
-        qCWarning(lcVideo).noquote() << "cannot play" << m_what << path << "(" + reason + ")";
+        qCWarning(lcVideo).noquote() << "cannot play" << m_what << escapedForLog(path) << "(" + reason + ")";
     }
     return false;
 }

@@ -122,7 +122,7 @@ void StreamPlayer::openFailed(const QString &address)
     // stands empty for the item's stay and the item is logged as failed.
     if (!toldFailures().contains(address)) {
         toldFailures().insert(address);
-        qCWarning(lcVideo).noquote() << "cannot play stream" << address;
+        qCWarning(lcVideo).noquote() << "cannot play stream" << escapedForLog(address);
     }
     if (!m_open)
         return;

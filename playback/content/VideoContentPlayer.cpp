@@ -209,7 +209,7 @@ void VideoContentPlayer::fileFailed()
         return;
     if (!toldFailures().contains(m_item->video.path)) {
         toldFailures().insert(m_item->video.path);
-        qCWarning(lcVideo).noquote() << "cannot play video" << m_item->video.path;
+        qCWarning(lcVideo).noquote() << "cannot play video" << escapedForLog(m_item->video.path);
     }
     const Purpose purpose = m_purpose;
     m_videoTimer.stop();

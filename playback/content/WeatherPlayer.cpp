@@ -56,5 +56,5 @@ void WeatherPlayer::showingEndedWithoutContent()
     if (toldReason() == why)
         return;
     toldReason() = why;
-    qCWarning(lcPlayback).noquote() << "a weather item shows no forecast:" << why;
+    qCWarning(lcPlayback).noquote() << "a weather item shows no forecast:" << escapedForLog(why);
 }

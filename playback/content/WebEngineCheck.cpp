@@ -46,7 +46,8 @@ bool usable(QString *why)
     static const QString reason = [] {
         const QString found = findReason();
         if (!found.isEmpty())
-            qCWarning(lcPlayback).noquote() << "web pages and weather pictures cannot be shown:" << found;
+            qCWarning(lcPlayback).noquote()
+                << "web pages and weather pictures cannot be shown:" << escapedForLog(found);
         return found;
     }();
     if (why)
@@ -66,7 +67,7 @@ WebModule *module(QString *why)
     static bool toldForeign = false;
     if (!web && Modules::isLoaded(name) && !toldForeign) {
         toldForeign = true;
-        qCWarning(lcPlayback).noquote() << "web pages and weather pictures cannot be shown:" << reason;
+        qCWarning(lcPlayback).noquote() << "web pages and weather pictures cannot be shown:" << escapedForLog(reason);
     }
     if (why)
         *why = reason;

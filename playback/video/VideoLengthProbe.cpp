@@ -45,7 +45,7 @@ void VideoLengthProbe::readNext()
             m_reader->read(path);
             return;
         }
-        qCWarning(lcVideo).noquote() << "no length for" << path << "(not a regular file)";
+        qCWarning(lcVideo).noquote() << "no length for" << escapedForLog(path) << "(not a regular file)";
         takeItemsOf(path);
     }
 }
@@ -59,7 +59,7 @@ void VideoLengthProbe::answered(const QString &path, double seconds)
 
 void VideoLengthProbe::failed(const QString &path)
 {
-    qCWarning(lcVideo).noquote() << "cannot read the length of" << path;
+    qCWarning(lcVideo).noquote() << "cannot read the length of" << escapedForLog(path);
     takeItemsOf(path);
     readNext();
 }

@@ -63,7 +63,7 @@ bool VideoLengthReader::Engine::start()
         why = QString::fromLocal8Bit(error.what());
     }
     if (!player) {
-        qCWarning(lcVideo).noquote() << "video lengths cannot be read:" << why;
+        qCWarning(lcVideo).noquote() << "video lengths cannot be read:" << escapedForLog(why);
         unavailable = true;
     }
     return player != nullptr;
@@ -74,7 +74,7 @@ VideoLengthReader::VideoLengthReader(QObject *parent) : QObject(parent), m_engin
     m_engine->timeout.setSingleShot(true);
     m_engine->timeout.setInterval(kReadTimeoutMs);
     connect(&m_engine->timeout, &QTimer::timeout, this, [this] {
-        qCWarning(lcVideo).noquote() << "no length reported in time for" << m_engine->path;
+        qCWarning(lcVideo).noquote() << "no length reported in time for" << escapedForLog(m_engine->path);
         m_engine->readFailed();
     });
 }

@@ -3,19 +3,20 @@
 // An HTTP service on 127.0.0.1 that misbehaves, on a thread of its own so
 // that its work is not counted as the program's: it answers every request
 // with a body that never ends (or declares one of 1 GiB and sends it), or it
-// takes the request and never answers. It sends only as the connection
-// drains, so it holds little memory itself.
+// takes the request and never answers, or it answers a byte a second. It
+// sends only as the connection drains, so it holds little memory itself.
 
 #include <QAtomicInteger>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 
 class FloodingHttpServer
 {
 public:
-    enum class Mode { Endless, DeclaredGiB, Silent };
+    enum class Mode { Endless, DeclaredGiB, Silent, Trickle };
 
     explicit FloodingHttpServer(Mode mode) : m_mode(mode)
     {
@@ -73,6 +74,10 @@ private:
         m_requests.fetchAndAddOrdered(1);
         if (m_mode == Mode::Silent)
             return;
+        if (m_mode == Mode::Trickle) {
+            trickle(socket);
+            return;
+        }
         QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n";
         if (m_mode == Mode::DeclaredGiB)
             head += "Content-Length: 1073741824\r\n";
@@ -83,6 +88,21 @@ private:
                 socket->write(QByteArray(kChunk, 'x'));
         });
         socket->write(QByteArray(kChunk, 'x'));
+    }
+
+    // The head at once, then the body a byte a second, for a minute.
+    void trickle(QTcpSocket *socket)
+    {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 60\r\n"
+                      "Connection: close\r\n\r\n");
+        auto *pace = new QTimer(socket);
+        QObject::connect(pace, &QTimer::timeout, socket, [this, socket, pace, left = 60]() mutable {
+            if (--left == 0)
+                pace->stop();
+            if (socket->write(" ", 1) == 1)
+                m_sent.fetchAndAddOrdered(1);
+        });
+        pace->start(1000);
     }
 
     static constexpr int kChunk = 64 * 1024;
