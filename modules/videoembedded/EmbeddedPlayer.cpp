@@ -66,6 +66,14 @@ qint64 nativeWindowOf(PlayLabel *label)
     return qint64(label->winId());
 }
 
+// libmpv reports a frame's position as it hands the frame to its output,
+// which draws it into the window a moment later on a thread of its own;
+// with the machine busy, tens of ms later. The first frame of a file counts
+// as drawn once the output has taken the next one (the position moved on),
+// the file ended, or this long after its report (a clip of a few frames a
+// second).
+constexpr int kFirstFrameLatestMs = 250;
+
 } // namespace
 
 EmbeddedPlayer::EmbeddedPlayer(PlayLabel *label, VideoReports *reports, const VideoSettings &settings)
@@ -76,6 +84,8 @@ EmbeddedPlayer::EmbeddedPlayer(PlayLabel *label, VideoReports *reports, const Vi
     label->mpvHandle = m_session->handle();
     m_session->observe({"track-list", "chapter-list"});
     m_session->setWakeup(&onMpvWakeup, reports);
+    m_firstFrameLatest.setSingleShot(true);
+    QObject::connect(&m_firstFrameLatest, &QTimer::timeout, label, [this] { firstFrameDrawn(); });
 }
 
 // The handle goes (wake-up cleared first) before the label and its window.
@@ -92,7 +102,33 @@ MpvSession &EmbeddedPlayer::session() const
 
 void EmbeddedPlayer::open(const QString &path)
 {
+    m_firstFrame = FirstFrame::AwaitingReport;
+    m_firstFrameLatest.stop();
     m_session->open(path);
+}
+
+void EmbeddedPlayer::positionReported(double seconds)
+{
+    switch (m_firstFrame) {
+    case FirstFrame::AwaitingReport:
+        m_firstFrame = FirstFrame::AwaitingNext;
+        m_firstPosition = seconds;
+        m_firstFrameLatest.start(kFirstFrameLatestMs);
+        return;
+    case FirstFrame::AwaitingNext:
+        if (seconds != m_firstPosition)
+            firstFrameDrawn();
+        return;
+    case FirstFrame::Told:
+        return;
+    }
+}
+
+void EmbeddedPlayer::firstFrameDrawn()
+{
+    m_firstFrameLatest.stop();
+    m_firstFrame = FirstFrame::Told;
+    m_reports->framePresented();
 }
 
 void EmbeddedPlayer::close()
@@ -111,13 +147,14 @@ void EmbeddedPlayer::drain()
             break;
         case MpvReport::Kind::Position:
             m_reports->positionReported(report.seconds);
-            // libmpv draws the frame at that position into the window itself: as close to "shown" as it tells.
-            m_reports->framePresented();
+            positionReported(report.seconds);
             break;
         case MpvReport::Kind::Failed:
             m_reports->openFailed();
             break;
         case MpvReport::Kind::Ended:
+            if (m_firstFrame == FirstFrame::AwaitingNext)
+                firstFrameDrawn(); // a clip of one frame: its frame is all there is
             m_reports->fileEnded();
             break;
         }
@@ -136,6 +173,8 @@ void EmbeddedPlayer::askLength()
 
 void EmbeddedPlayer::clearPicture()
 {
+    m_firstFrameLatest.stop();
+    m_firstFrame = FirstFrame::Told;
     // Unloaded, the file's output closes and the label's own black shows.
     m_session->stop(true);
 }

@@ -5,6 +5,8 @@
 
 #include "modules/mpv/MpvPlayerEngine.h"
 
+#include <QTimer>
+
 #include <memory>
 
 class PlayLabel;
@@ -28,7 +30,16 @@ protected:
     MpvSession &session() const override;
 
 private:
+    void positionReported(double seconds);
+    void firstFrameDrawn();
+
     PlayLabel *const m_label;
     VideoReports *const m_reports;
     std::unique_ptr<MpvSession> m_session;
+    // The open file's first frame: the position libmpv reported with it, and
+    // the latest moment it is taken as drawn without a second report.
+    enum class FirstFrame { Told, AwaitingReport, AwaitingNext };
+    FirstFrame m_firstFrame = FirstFrame::Told;
+    double m_firstPosition = 0;
+    QTimer m_firstFrameLatest;
 };

@@ -74,8 +74,8 @@ public:
     virtual void openFailed() = 0;
     virtual void fileEnded() = 0;
     // A new frame was handed to the display (the first program: once it
-    // was painted and sent; the second: libmpv reports its position, as it
-    // shows the frame at that position).
+    // was painted and sent; the second: once libmpv's own output has drawn
+    // the file's first frame, as near as libmpv tells it).
     virtual void framePresented() = 0;
     // Any thread (libmpv's own): events wait; the label has the engine drain
     // them on the GUI thread later.
