@@ -22,6 +22,18 @@ inline double cpuSeconds()
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// User and system CPU seconds a process has used; 0 when it cannot be read.
+inline double cpuSecondsOf(const QString &pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid.isEmpty() || !stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    // After "pid (name) ": state is field 3, utime 14, stime 15.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+}
+
 // Resident kilobytes of a process ("self" for this one); 0 when it cannot be read.
 inline long residentKilobytes(const QString &pid = QStringLiteral("self"))
 {
@@ -46,8 +58,8 @@ inline QString parentOf(const QString &pid)
     return QString::fromLatin1(line.mid(line.lastIndexOf(')') + 2).split(' ').value(1));
 }
 
-// Resident kilobytes of this process and every process below it.
-inline long residentOfTree()
+// This process and every process below it, by their ids.
+inline QStringList processTree()
 {
     QStringList tree{QString::number(getpid())};
     const QStringList all = QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs);
@@ -60,9 +72,24 @@ inline long residentOfTree()
             }
         }
     }
+    return tree;
+}
+
+// Resident kilobytes of this process and every process below it.
+inline long residentOfTree()
+{
     long total = 0;
-    for (const QString &pid : tree)
+    for (const QString &pid : processTree())
         total += residentKilobytes(pid);
+    return total;
+}
+
+// CPU seconds of this process and every process below it.
+inline double cpuSecondsOfTree()
+{
+    double total = 0;
+    for (const QString &pid : processTree())
+        total += cpuSecondsOf(pid);
     return total;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // What the player's benchmarks share: a headless platform when no display
-// is there, the resident memory of the process, and a display window whose
-// one program has areas of three short texts each, playing in a loop.
+// is there, the resident memory of the process, a display window whose one
+// program has areas of three short texts each, playing in a loop, and the
+// records of an area and its item for a display window played directly.
 
 #include "BenchMeasure.h"
 #include "base/AppContext.h"
@@ -10,10 +11,13 @@
 #include "editor/ProjectWidget.h"
 #include "model/KindNames.h"
 #include "model/MediaProperties.h"
+#include "model/QVLedMediaObject.h"
+#include "model/ScheduleRecords.h"
 #include "playback/PlayLog.h"
 #include "shell/Widget.h"
 
 #include <QLabel>
+#include <QRect>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -78,6 +82,34 @@ inline void buildProgram(Widget &w, int areas)
             tree->loadTextObject(MediaKind::SimpleText, ++id, d, "Bench", "P", window, text);
         }
     }
+}
+
+// An area at `place` of the general program "P" of the display window "Bench".
+inline CommonWinObject *areaRecord(const QString &name, const QRect &place)
+{
+    auto *window = new CommonWinObject;
+    window->name = name;
+    window->programName = QStringLiteral("P");
+    window->segmentName = QStringLiteral("G");
+    window->displayName = QStringLiteral("Bench");
+    window->segmentType = SegmentType::General;
+    window->x = place.x();
+    window->y = place.y();
+    window->width = place.width();
+    window->height = place.height();
+    return window;
+}
+
+// An item of `kind` for the area; what it shows is the caller's to fill in.
+inline QVLedMediaObject *itemIn(const CommonWinObject &window, const QString &kind)
+{
+    auto *item = new QVLedMediaObject;
+    item->kind = kind;
+    item->windowName = window.name;
+    item->programName = window.programName;
+    item->segmentName = window.segmentName;
+    item->displayName = window.displayName;
+    return item;
 }
 
 } // namespace BenchSupport

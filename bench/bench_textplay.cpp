@@ -13,6 +13,7 @@
 // With "long" only phase 3 runs.
 
 #include "BenchMeasure.h"
+#include "BenchSupport.h"
 #include "base/AppContext.h"
 #include "model/KindNames.h"
 #include "model/QVLedMediaObject.h"
@@ -44,6 +45,8 @@ const QString kText = QStringLiteral("Opening hours today: 9:00 to 18:00 - welco
                                      "floor - free parking for customers");
 
 using BenchMeasure::cpuSeconds;
+using BenchSupport::areaRecord;
+using BenchSupport::itemIn;
 
 void runFor(int seconds)
 {
@@ -65,32 +68,6 @@ public:
     }
 };
 
-CommonWinObject *areaRecord(const QString &name, int y, int height)
-{
-    auto *window = new CommonWinObject;
-    window->name = name;
-    window->programName = QStringLiteral("P");
-    window->segmentName = QStringLiteral("G");
-    window->displayName = QStringLiteral("Bench");
-    window->segmentType = SegmentType::General;
-    window->x = 0;
-    window->y = y;
-    window->width = 1920;
-    window->height = height;
-    return window;
-}
-
-QVLedMediaObject *textItem(const QString &kind, const CommonWinObject *window)
-{
-    auto *item = new QVLedMediaObject;
-    item->kind = kind;
-    item->windowName = window->name;
-    item->programName = window->programName;
-    item->segmentName = window->segmentName;
-    item->displayName = window->displayName;
-    return item;
-}
-
 struct PhaseResult
 {
     double cpu = 0;
@@ -104,15 +81,15 @@ PhaseResult playDisplayWindow(int seconds)
     MainPlayBKLabel display(QStringLiteral("Bench"), nullptr);
     display.setGeometry(0, 0, 1920, 200);
     display.show();
-    std::unique_ptr<CommonWinObject> rollingArea(areaRecord(QStringLiteral("Rolling"), 0, 100));
-    std::unique_ptr<CommonWinObject> pagedArea(areaRecord(QStringLiteral("Paged"), 100, 100));
-    std::unique_ptr<QVLedMediaObject> rolling(textItem(MediaKind::ScrollingText, rollingArea.get()));
+    std::unique_ptr<CommonWinObject> rollingArea(areaRecord(QStringLiteral("Rolling"), QRect(0, 0, 1920, 100)));
+    std::unique_ptr<CommonWinObject> pagedArea(areaRecord(QStringLiteral("Paged"), QRect(0, 100, 1920, 100)));
+    std::unique_ptr<QVLedMediaObject> rolling(itemIn(*rollingArea, MediaKind::ScrollingText));
     rolling->text.text = kText;
     rolling->text.fontSize = 32;
     rolling->text.rollingSpeed = 10;
     rolling->text.completePlay = false;
     rolling->text.playDuration = QTime(1, 0, 0);
-    std::unique_ptr<QVLedMediaObject> paged(textItem(MediaKind::SimpleText, pagedArea.get()));
+    std::unique_ptr<QVLedMediaObject> paged(itemIn(*pagedArea, MediaKind::SimpleText));
     paged->text.text = QStringLiteral("Spring sale\nsecond floor");
     paged->text.stayTime = 100000;
 
@@ -161,8 +138,8 @@ LongTextResult playLongText(int characters, int seconds)
     MainPlayBKLabel display(QStringLiteral("Bench"), nullptr);
     display.setGeometry(0, 0, 1920, 100);
     display.show();
-    std::unique_ptr<CommonWinObject> area(areaRecord(QStringLiteral("Rolling"), 0, 100));
-    std::unique_ptr<QVLedMediaObject> rolling(textItem(MediaKind::ScrollingText, area.get()));
+    std::unique_ptr<CommonWinObject> area(areaRecord(QStringLiteral("Rolling"), QRect(0, 0, 1920, 100)));
+    std::unique_ptr<QVLedMediaObject> rolling(itemIn(*area, MediaKind::ScrollingText));
     rolling->text.text = newsText(characters);
     rolling->text.fontSize = 32;
     rolling->text.rollingSpeed = 10;

@@ -22,84 +22,36 @@
 // frames, and what an option costs or saves.
 
 #include "BenchMeasure.h"
+#include "VideoBench.h"
 #include "base/AppContext.h"
 #include "model/QVLedMediaObject.h"
 #include "model/ScheduleRecords.h"
 #include "playback/CommonPlayWindow.h"
 #include "playback/MainPlayBKLabel.h"
 #include "playback/PlayLog.h"
-#include "playback/video/PlayLabel.h"
-#include "playback/video/VideoModule.h"
-
-#include <mpv/client.h>
-#ifndef QV_EMBEDDED_BUILD
-#include <QOpenGLContext>
-#include <QOpenGLWidget>
-#include <mpv/render_gl.h>
-#endif
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <algorithm>
 #include <clocale>
 #include <cstdio>
-#include <functional>
 #include <sched.h>
-#include <unistd.h>
 
 namespace {
 
 using BenchMeasure::cpuSeconds;
+using BenchMeasure::cpuSecondsOf;
 using BenchMeasure::residentKilobytes;
+using namespace VideoBench;
 
 constexpr int kClipSeconds = 15;
-// The children read the options given to each side ("name=value,...") from these.
+// The children read the options given to the product's player ("name=value,...") from this.
 const char *const kProductOptions = "QV_BENCH_PRODUCT_OPTIONS";
-const char *const kBaselineOptions = "QV_BENCH_BASELINE_OPTIONS";
 
-MpvOptions optionsFrom(const char *variable)
-{
-    MpvOptions options;
-    for (const QByteArray &pair : qgetenv(variable).split(',')) {
-        const int equals = pair.indexOf('=');
-        if (equals > 0)
-            options.append({pair.left(equals), pair.mid(equals + 1)});
-    }
-    return options;
-}
-
-// What the child reports of libmpv beside its CPU time: frames dropped (by
-// the video output and by the decoder) and the video output it chose. Read
-// while the file plays, since both go with it.
-struct PlayerWatch
-{
-    long drops = 0;
-    QString output;
-    void read(const std::function<QString(const char *)> &property)
-    {
-        const QString chosen = property("current-vo");
-        if (!chosen.isEmpty())
-            output = chosen;
-        const QString vo = property("frame-drop-count"), decoder = property("decoder-frame-drop-count");
-        if (!vo.isEmpty() || !decoder.isEmpty())
-            drops = std::max(drops, vo.toLong() + decoder.toLong());
-    }
-};
 PlayerWatch watch;
-
-QString mpvText(mpv_handle *mpv, const char *name)
-{
-    char *value = mpv_get_property_string(mpv, name);
-    const QString text = value ? QString::fromUtf8(value) : QString();
-    mpv_free(value);
-    return text;
-}
 
 QVLedMediaObject *videoItem(const QString &path, const CommonWinObject &window, int seconds)
 {
@@ -139,11 +91,7 @@ int runProduct(const QString &clip)
     QObject::connect(&display, &MainPlayBKLabel::sigCurProgramRealPlayEnd, qApp, &QCoreApplication::quit);
     area->startRealPlay();
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [area] {
-        if (PlayLabel *player = area->videoPlayer())
-            watch.read([player](const char *name) { return player->propertyText(QString::fromLatin1(name)); });
-    });
-    poll.start(200);
+    watch.readEvery200Ms(poll, [area](const char *name) { return areaPlayerText(area, name); });
     const int rc = qApp->exec();
     display.removePlayWindow(area);
     delete item;
@@ -153,95 +101,13 @@ int runProduct(const QString &clip)
 
 #ifndef QV_EMBEDDED_BUILD
 // (b) libmpv alone: its render API into a 1280x720 OpenGL widget.
-class BareRenderWidget : public QOpenGLWidget
-{
-public:
-    explicit BareRenderWidget(const QString &clip) : m_clip(clip)
-    {
-        m_mpv = mpv_create();
-        for (const auto &option : MpvOptions{{"vo", "libmpv"}, {"hwdec", "auto"}, {"gpu-sw", "yes"}, {"ao", "null"}}
-                                      + optionsFrom(kBaselineOptions))
-            mpv_set_option_string(m_mpv, option.first.constData(), option.second.constData());
-        mpv_initialize(m_mpv);
-        mpv_set_wakeup_callback(
-            m_mpv,
-            [](void *self) {
-                QMetaObject::invokeMethod(
-                    static_cast<BareRenderWidget *>(self), [self] { static_cast<BareRenderWidget *>(self)->drain(); },
-                    Qt::QueuedConnection);
-            },
-            this);
-        connect(this, &QOpenGLWidget::frameSwapped, this, [this] {
-            if (m_gl)
-                mpv_render_context_report_swap(m_gl);
-        });
-        connect(&m_poll, &QTimer::timeout, this,
-                [this] { watch.read([this](const char *name) { return mpvText(m_mpv, name); }); });
-        m_poll.start(200);
-    }
-    ~BareRenderWidget() override
-    {
-        makeCurrent();
-        if (m_gl)
-            mpv_render_context_free(m_gl);
-        doneCurrent();
-        mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
-        mpv_terminate_destroy(m_mpv);
-    }
-
-protected:
-    void initializeGL() override
-    {
-        mpv_opengl_init_params init{[](void *, const char *name) -> void * {
-                                        QOpenGLContext *context = QOpenGLContext::currentContext();
-                                        return context ? reinterpret_cast<void *>(context->getProcAddress(name))
-                                                       : nullptr;
-                                    },
-                                    nullptr};
-        mpv_render_param params[]{{MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(MPV_RENDER_API_TYPE_OPENGL)},
-                                  {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &init},
-                                  {MPV_RENDER_PARAM_INVALID, nullptr}};
-        mpv_render_context_create(&m_gl, m_mpv, params);
-        mpv_render_context_set_update_callback(
-            m_gl,
-            [](void *self) {
-                QMetaObject::invokeMethod(static_cast<BareRenderWidget *>(self), "update", Qt::QueuedConnection);
-            },
-            this);
-        const QByteArray path = m_clip.toUtf8();
-        const char *command[]{"loadfile", path.constData(), nullptr};
-        mpv_command(m_mpv, command);
-    }
-    void paintGL() override
-    {
-        mpv_opengl_fbo fbo{int(defaultFramebufferObject()), width(), height(), 0};
-        int flip = 1;
-        mpv_render_param params[]{
-            {MPV_RENDER_PARAM_OPENGL_FBO, &fbo}, {MPV_RENDER_PARAM_FLIP_Y, &flip}, {MPV_RENDER_PARAM_INVALID, nullptr}};
-        mpv_render_context_render(m_gl, params);
-    }
-
-private:
-    void drain()
-    {
-        while (const mpv_event *event = mpv_wait_event(m_mpv, 0)) {
-            if (event->event_id == MPV_EVENT_NONE)
-                return;
-            if (event->event_id == MPV_EVENT_END_FILE)
-                qApp->quit();
-        }
-    }
-    QString m_clip;
-    QTimer m_poll;
-    mpv_handle *m_mpv = nullptr;
-    mpv_render_context *m_gl = nullptr;
-};
-
 int runBaseline(const QString &clip)
 {
     BareRenderWidget widget(clip);
     widget.setGeometry(0, 0, 1280, 720);
     widget.show();
+    QTimer poll;
+    watch.readEvery200Ms(poll, [&widget](const char *name) { return mpvText(widget.handle(), name); });
     return qApp->exec();
 }
 #else
@@ -252,46 +118,14 @@ int runBaseline(const QString &clip)
     window.setGeometry(0, 0, 1280, 720);
     window.setAttribute(Qt::WA_NativeWindow);
     window.show();
-    mpv_handle *mpv = mpv_create();
-    for (const auto &option : MpvOptions{{"hwdec", "yes"}, {"gpu-sw", "yes"}, {"ao", "null"}})
-        mpv_set_option_string(mpv, option.first.constData(), option.second.constData());
-    for (const auto &option : optionsFrom(kBaselineOptions))
-        mpv_set_option_string(mpv, option.first.constData(), option.second.constData());
+    mpv_handle *mpv = bareMpv({{"hwdec", "yes"}, {"gpu-sw", "yes"}, {"ao", "null"}});
     int64_t wid = qint64(window.winId());
     mpv_set_option(mpv, "wid", MPV_FORMAT_INT64, &wid);
     mpv_observe_property(mpv, 0, "duration", MPV_FORMAT_DOUBLE);
     mpv_observe_property(mpv, 0, "time-pos", MPV_FORMAT_DOUBLE);
     mpv_observe_property(mpv, 0, "track-list", MPV_FORMAT_NODE);
     mpv_observe_property(mpv, 0, "chapter-list", MPV_FORMAT_NODE);
-    mpv_initialize(mpv);
-    static mpv_handle *handle = mpv;
-    mpv_set_wakeup_callback(
-        mpv,
-        [](void *) {
-            QMetaObject::invokeMethod(
-                qApp,
-                [] {
-                    while (const mpv_event *event = mpv_wait_event(handle, 0)) {
-                        if (event->event_id == MPV_EVENT_NONE)
-                            return;
-                        if (event->event_id == MPV_EVENT_END_FILE)
-                            qApp->quit();
-                    }
-                },
-                Qt::QueuedConnection);
-        },
-        nullptr);
-    const QByteArray path = clip.toUtf8();
-    const char *command[]{"loadfile", path.constData(), nullptr};
-    mpv_command_async(mpv, 0, command);
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout,
-                     [mpv] { watch.read([mpv](const char *name) { return mpvText(mpv, name); }); });
-    poll.start(200);
-    const int rc = qApp->exec();
-    mpv_set_wakeup_callback(mpv, nullptr, nullptr);
-    mpv_terminate_destroy(mpv);
-    return rc;
+    return playAlone(mpv, clip, watch);
 }
 #endif
 
@@ -386,35 +220,6 @@ bool makeClip(const QString &path, const QString &size, int seconds, int fps)
     return ffmpeg.waitForFinished(600000) && ffmpeg.exitCode() == 0;
 }
 
-// CPU seconds (user + system) a process has used; 0 when it cannot be read.
-double cpuSecondsOf(const QString &pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (pid.isEmpty() || !stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray line = stat.readAll();
-    // After "pid (name) ": state is field 3, utime 14, stime 15.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
-}
-
-// The process of the X server this bench draws on: an Xvfb or Xorg whose arguments name $DISPLAY.
-QString displayServer()
-{
-    const QString display = qEnvironmentVariable("DISPLAY").section(QLatin1Char('.'), 0, 0);
-    const QStringList all = QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs);
-    for (const QString &pid : all) {
-        QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QList<QByteArray> arguments = file.readAll().split('\0');
-        const QByteArray program = arguments.value(0).mid(arguments.value(0).lastIndexOf('/') + 1);
-        if ((program == "Xvfb" || program == "Xorg" || program == "X") && arguments.contains(display.toUtf8()))
-            return pid;
-    }
-    return QString();
-}
-
 // One child's run: its RESULT line's fields (mode, CPU, wall, drops, output).
 QStringList childResult(const QString &mode, const QString &clip)
 {
@@ -457,15 +262,6 @@ public:
 private:
     QList<QProcess *> m_hogs;
 };
-
-double median(QList<double> values)
-{
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
-}
 
 struct Figures
 {

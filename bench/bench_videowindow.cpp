@@ -22,7 +22,9 @@
 // (+extension MIT-SHM for the server's shared memory; it is on by default).
 
 #include "BenchMeasure.h"
+#include "BenchSupport.h"
 #include "ScreenFrameCounter.h"
+#include "VideoBench.h"
 #include "model/KindNames.h"
 #include "model/QVLedMediaObject.h"
 #include "model/ScheduleRecords.h"
@@ -30,150 +32,34 @@
 #include "playback/MainPlayBKLabel.h"
 #include "playback/OpenGlWindows.h"
 #include "playback/PlayLog.h"
-#include "playback/video/PlayLabel.h"
-#include "playback/video/VideoModule.h"
-
-#include <mpv/client.h>
-#ifndef QV_EMBEDDED_BUILD
-#include <QOpenGLContext>
-#include <QOpenGLWidget>
-#include <mpv/render_gl.h>
-#endif
 
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <algorithm>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <sched.h>
-#include <unistd.h>
 
 namespace {
+
+using BenchMeasure::cpuSecondsOf;
+using BenchMeasure::cpuSecondsOfTree;
+using BenchSupport::areaRecord;
+using BenchSupport::itemIn;
+using namespace VideoBench;
 
 constexpr int kClipSeconds = 15;
 const QRect kVideoPlace(480, 270, 960, 540);
 // The clip's changing patch is its top-left 320x320, a sixth of its width: 160x160 in the area.
 const QPoint kPatchCentre = kVideoPlace.topLeft() + QPoint(80, 80);
-const char *const kBaselineOptions = "QV_BENCH_BASELINE_OPTIONS";
 
 std::atomic<bool> readerStop{false};
 
-MpvOptions baselineOptions()
-{
-    MpvOptions options;
-    for (const QByteArray &pair : qgetenv(kBaselineOptions).split(',')) {
-        const int equals = pair.indexOf('=');
-        if (equals > 0)
-            options.append({pair.left(equals), pair.mid(equals + 1)});
-    }
-    return options;
-}
-
-QString mpvText(mpv_handle *mpv, const char *name)
-{
-    char *value = mpv_get_property_string(mpv, name);
-    const QString text = value ? QString::fromUtf8(value) : QString();
-    mpv_free(value);
-    return text;
-}
-
-// Frames libmpv dropped and the output it chose, read while the file plays.
-struct PlayerWatch
-{
-    long drops = 0;
-    QString output;
-    void read(const std::function<QString(const char *)> &property)
-    {
-        const QString chosen = property("current-vo");
-        if (!chosen.isEmpty())
-            output = chosen;
-        const QString vo = property("frame-drop-count"), decoder = property("decoder-frame-drop-count");
-        if (!vo.isEmpty() || !decoder.isEmpty())
-            drops = std::max(drops, vo.toLong() + decoder.toLong());
-    }
-};
 PlayerWatch watch;
-
-// CPU seconds of one process (user + system); 0 when it cannot be read.
-double cpuSecondsOf(const QString &pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (pid.isEmpty() || !stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
-}
-
-// This process and all below it (the web engine's), in CPU seconds.
-double cpuOfTree()
-{
-    QStringList tree{QString::number(getpid())};
-    const QStringList all = QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs);
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (const QString &pid : all) {
-            if (!tree.contains(pid) && tree.contains(BenchMeasure::parentOf(pid))) {
-                tree << pid;
-                grew = true;
-            }
-        }
-    }
-    double total = 0;
-    for (const QString &pid : tree)
-        total += cpuSecondsOf(pid);
-    return total;
-}
-
-// The X server of $DISPLAY: an Xvfb or Xorg whose arguments name it.
-QString displayServer()
-{
-    const QString display = qEnvironmentVariable("DISPLAY").section(QLatin1Char('.'), 0, 0);
-    const QStringList all = QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs);
-    for (const QString &pid : all) {
-        QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QList<QByteArray> arguments = file.readAll().split('\0');
-        const QByteArray program = arguments.value(0).mid(arguments.value(0).lastIndexOf('/') + 1);
-        if ((program == "Xvfb" || program == "Xorg" || program == "X") && arguments.contains(display.toUtf8()))
-            return pid;
-    }
-    return QString();
-}
-
-CommonWinObject *areaRecord(const QString &name, const QRect &place)
-{
-    auto *window = new CommonWinObject;
-    window->name = name;
-    window->programName = QStringLiteral("P");
-    window->segmentName = QStringLiteral("G");
-    window->displayName = QStringLiteral("Bench");
-    window->segmentType = SegmentType::General;
-    window->x = place.x();
-    window->y = place.y();
-    window->width = place.width();
-    window->height = place.height();
-    return window;
-}
-
-QVLedMediaObject *itemIn(const CommonWinObject &window, const QString &kind)
-{
-    auto *item = new QVLedMediaObject;
-    item->kind = kind;
-    item->windowName = window.name;
-    item->programName = window.programName;
-    item->segmentName = window.segmentName;
-    item->displayName = window.displayName;
-    return item;
-}
 
 // A display window of 1920x1080 playing one item per area.
 class DisplayUnderTest
@@ -225,108 +111,12 @@ int runProduct(const QString &clip)
     display.start();
     CommonPlayWindow *area = display.display().playWindows.value(0);
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [area] {
-        if (PlayLabel *player = area->videoPlayer())
-            watch.read([player](const char *name) { return player->propertyText(QString::fromLatin1(name)); });
-    });
-    poll.start(200);
+    watch.readEvery200Ms(poll, [area](const char *name) { return areaPlayerText(area, name); });
     return qApp->exec();
-}
-
-mpv_handle *bareMpv(const MpvOptions &own)
-{
-    mpv_handle *mpv = mpv_create();
-    for (const auto &option : own + baselineOptions())
-        mpv_set_option_string(mpv, option.first.constData(), option.second.constData());
-    return mpv;
-}
-
-void drainUntilEnd(mpv_handle *mpv)
-{
-    while (const mpv_event *event = mpv_wait_event(mpv, 0)) {
-        if (event->event_id == MPV_EVENT_NONE)
-            return;
-        if (event->event_id == MPV_EVENT_END_FILE)
-            qApp->quit();
-    }
-}
-
-void loadFile(mpv_handle *mpv, const QString &clip)
-{
-    const QByteArray path = clip.toUtf8();
-    const char *command[]{"loadfile", path.constData(), nullptr};
-    mpv_command_async(mpv, 0, command);
 }
 
 #ifndef QV_EMBEDDED_BUILD
 // libmpv alone: its render API into a 960x540 OpenGL widget of a 1920x1080 window.
-class BareRenderWidget : public QOpenGLWidget
-{
-public:
-    BareRenderWidget(const QString &clip, QWidget *parent) : QOpenGLWidget(parent), m_clip(clip)
-    {
-        m_mpv = bareMpv({{"vo", "libmpv"}, {"hwdec", "auto"}, {"gpu-sw", "yes"}, {"ao", "null"}});
-        mpv_initialize(m_mpv);
-        mpv_set_wakeup_callback(
-            m_mpv,
-            [](void *self) {
-                auto *widget = static_cast<BareRenderWidget *>(self);
-                QMetaObject::invokeMethod(
-                    widget, [widget] { drainUntilEnd(widget->m_mpv); }, Qt::QueuedConnection);
-            },
-            this);
-        connect(this, &QOpenGLWidget::frameSwapped, this, [this] {
-            if (m_gl)
-                mpv_render_context_report_swap(m_gl);
-        });
-    }
-    ~BareRenderWidget() override
-    {
-        makeCurrent();
-        if (m_gl)
-            mpv_render_context_free(m_gl);
-        doneCurrent();
-        mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
-        mpv_terminate_destroy(m_mpv);
-    }
-    mpv_handle *handle() const { return m_mpv; }
-
-protected:
-    void initializeGL() override
-    {
-        mpv_opengl_init_params init{[](void *, const char *name) -> void * {
-                                        QOpenGLContext *context = QOpenGLContext::currentContext();
-                                        return context ? reinterpret_cast<void *>(context->getProcAddress(name))
-                                                       : nullptr;
-                                    },
-                                    nullptr};
-        mpv_render_param params[]{{MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(MPV_RENDER_API_TYPE_OPENGL)},
-                                  {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &init},
-                                  {MPV_RENDER_PARAM_INVALID, nullptr}};
-        mpv_render_context_create(&m_gl, m_mpv, params);
-        mpv_render_context_set_update_callback(
-            m_gl,
-            [](void *self) {
-                QMetaObject::invokeMethod(static_cast<BareRenderWidget *>(self), "update", Qt::QueuedConnection);
-            },
-            this);
-        loadFile(m_mpv, m_clip);
-    }
-    void paintGL() override
-    {
-        mpv_opengl_fbo fbo{int(defaultFramebufferObject()), width(), height(), 0};
-        int flip = 1;
-        mpv_render_param params[]{
-            {MPV_RENDER_PARAM_OPENGL_FBO, &fbo}, {MPV_RENDER_PARAM_FLIP_Y, &flip}, {MPV_RENDER_PARAM_INVALID, nullptr}};
-        mpv_render_context_render(m_gl, params);
-    }
-
-private:
-    QString m_clip;
-    mpv_handle *m_mpv = nullptr;
-    mpv_render_context *m_gl = nullptr;
-};
-
 int runBaseline(const QString &clip)
 {
     QWidget window;
@@ -336,9 +126,7 @@ int runBaseline(const QString &clip)
     widget->setGeometry(kVideoPlace);
     window.show();
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout,
-                     [widget] { watch.read([widget](const char *name) { return mpvText(widget->handle(), name); }); });
-    poll.start(200);
+    watch.readEvery200Ms(poll, [widget](const char *name) { return mpvText(widget->handle(), name); });
     return qApp->exec();
 }
 #else
@@ -357,24 +145,7 @@ int runBaseline(const QString &clip)
     mpv_handle *mpv = bareMpv({{"hwdec", "yes"}, {"gpu-sw", "yes"}, {"ao", "null"}});
     int64_t wid = qint64(surface->winId());
     mpv_set_option(mpv, "wid", MPV_FORMAT_INT64, &wid);
-    mpv_initialize(mpv);
-    static mpv_handle *handle = mpv;
-    mpv_set_wakeup_callback(
-        mpv,
-        [](void *) {
-            QMetaObject::invokeMethod(
-                qApp, [] { drainUntilEnd(handle); }, Qt::QueuedConnection);
-        },
-        nullptr);
-    loadFile(mpv, clip);
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout,
-                     [mpv] { watch.read([mpv](const char *name) { return mpvText(mpv, name); }); });
-    poll.start(200);
-    const int rc = qApp->exec();
-    mpv_set_wakeup_callback(mpv, nullptr, nullptr);
-    mpv_terminate_destroy(mpv);
-    return rc;
+    return playAlone(mpv, clip, watch);
 }
 #endif
 
@@ -412,10 +183,10 @@ int runBeside(const QString &mode, const QString &clip, const QString &page)
     QEventLoop loop;
     QTimer::singleShot(3000, &loop, &QEventLoop::quit);
     loop.exec();
-    const double ownBefore = cpuOfTree(), serverBefore = cpuSecondsOf(server);
+    const double ownBefore = cpuSecondsOfTree(), serverBefore = cpuSecondsOf(server);
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     loop.exec();
-    std::printf("RESULT %s %.2f %.2f\n", qPrintable(mode), cpuOfTree() - ownBefore,
+    std::printf("RESULT %s %.2f %.2f\n", qPrintable(mode), cpuSecondsOfTree() - ownBefore,
                 cpuSecondsOf(server) - serverBefore);
     std::fflush(stdout);
     return 0;
@@ -482,15 +253,6 @@ bool makeClip(const QString &path)
                   "yuv420p",
                   path});
     return ffmpeg.waitForFinished(600000) && ffmpeg.exitCode() == 0;
-}
-
-double median(QList<double> values)
-{
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
 }
 
 void runVideoPart(const QString &clip, int runs, int readerCpu, const QString &server)

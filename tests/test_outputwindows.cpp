@@ -24,6 +24,9 @@
 
 namespace {
 
+using WindowManagerView::isViewable;
+using WindowManagerView::keyboardFocus;
+
 quint32 idOf(QWidget *window)
 {
     return quint32(window->winId());
@@ -45,31 +48,10 @@ QRect placeOnScreen(quint32 window)
     return place;
 }
 
-bool isViewable(quint32 window)
-{
-    xcb_connection_t *connection = QX11Info::connection();
-    xcb_get_window_attributes_reply_t *reply
-        = xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr);
-    const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
-    std::free(reply);
-    return viewable;
-}
-
 // The window's states as the manager keeps them (_NET_WM_STATE).
 bool hasState(quint32 window, const char *state)
 {
     return WindowManagerView::values(window, "_NET_WM_STATE", XCB_ATOM_ATOM).contains(WindowManagerView::atom(state));
-}
-
-// The window that has the X server's keyboard focus.
-quint32 keyboardFocus()
-{
-    xcb_connection_t *connection = QX11Info::connection();
-    xcb_get_input_focus_reply_t *reply
-        = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    const quint32 focus = reply ? reply->focus : 0;
-    std::free(reply);
-    return focus;
 }
 
 bool managed(quint32 window)

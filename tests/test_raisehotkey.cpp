@@ -26,25 +26,8 @@
 
 namespace {
 
-quint32 keyboardFocus()
-{
-    xcb_connection_t *connection = QX11Info::connection();
-    xcb_get_input_focus_reply_t *reply
-        = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    const quint32 focus = reply ? reply->focus : 0;
-    std::free(reply);
-    return focus;
-}
-
-bool isViewable(quint32 window)
-{
-    xcb_connection_t *connection = QX11Info::connection();
-    xcb_get_window_attributes_reply_t *reply
-        = xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr);
-    const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
-    std::free(reply);
-    return viewable;
-}
+using WindowManagerView::isViewable;
+using WindowManagerView::keyboardFocus;
 
 // The window's place on the screen, its frame's if the manager gave it one.
 QRect placeOnScreen(quint32 window)

@@ -18,6 +18,7 @@
 #include "shell/StartupSequence.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestEnvironment.h"
+#include "support/WebArea.h"
 #include "support/WebEngineProcesses.h"
 
 #include <QApplication>
@@ -120,51 +121,20 @@ int playerOpenFiles()
         .size();
 }
 
-// One area of a display window, showing through the program's own players.
-struct AreaBench
+struct AreaBench : WebArea
 {
-    AreaBench()
-    {
-        record.name = "W";
-        record.width = 620;
-        record.height = 300;
-        display.resize(620, 300);
-        area = new CommonPlayWindow(&record, &display);
-        display.show();
-        area->show();
-    }
-    ~AreaBench() { delete area; }
-    QVLedMediaObject *item(const QString &kind)
-    {
-        auto *made = new QVLedMediaObject;
-        made->kind = kind;
-        items.emplace_back(made);
-        return made;
-    }
-    QWebEngineView *webView() const
-    {
-        ContentPlayer *player = area->content().find(MediaFamily::Url);
-        return player && player->view() ? player->view()->findChild<QWebEngineView *>() : nullptr;
-    }
     // Shows the page until it loaded or its renderer ended, as the page
     // player hears it, at most for `stayMs`; true when either came.
-    bool showPage(QVLedMediaObject *page, int stayMs = 30000)
+    bool showPage(QVLedMediaObject *item, int stayMs = 30000)
     {
-        area->slotPlayURL(page);
-        ContentPlayer *player = area->content().find(MediaFamily::Url);
-        QWidget *shown = player ? player->view() : nullptr; // the module's UrlWin
+        area->slotPlayURL(item);
+        QWidget *shown = page();
         if (!shown)
             return false;
         QSignalSpy loaded(shown, SIGNAL(sigLoadFinished(bool)));
         QSignalSpy ended(shown, SIGNAL(sigRendererEnded(QString)));
         return waitUntil([&] { return !loaded.isEmpty() || !ended.isEmpty(); }, stayMs);
     }
-
-    TestEnvironment env;
-    CommonWinObject record;
-    MainPlayBKLabel display{"D", nullptr};
-    CommonPlayWindow *area = nullptr;
-    std::vector<std::unique_ptr<QVLedMediaObject>> items;
 };
 
 // The nice value of each thread of the process; empty when it is gone.

@@ -19,6 +19,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/MessageLog.h"
 #include "support/PlayFixture.h"
+#include "support/WebArea.h"
 
 #include <QApplication>
 #include <QCameraInfo>
@@ -80,40 +81,9 @@ setTimeout(function () {
 </script></body></html>)").arg(reportTo, base).toUtf8();
 }
 
-// One area of a display window, showing through the program's own players.
-struct AreaBench
+struct AreaBench : WebArea
 {
-    AreaBench(int width = 620)
-    {
-        record.name = "W";
-        record.width = width;
-        record.height = 300;
-        display.resize(width, 300);
-        area = new CommonPlayWindow(&record, &display);
-        display.show();
-        area->show();
-    }
-    ~AreaBench() { delete area; }
-    QVLedMediaObject *item(const QString &kind)
-    {
-        auto *made = new QVLedMediaObject;
-        made->kind = kind;
-        items.emplace_back(made);
-        return made;
-    }
-    // The web-page item's window (the module's UrlWin) and its web view.
-    QWidget *page() const { return pageOf(area); }
-    static QWidget *pageOf(const CommonPlayWindow *area)
-    {
-        ContentPlayer *player = area->content().find(MediaFamily::Url);
-        return player ? player->view() : nullptr;
-    }
-    static QWebEngineView *webViewOf(const CommonPlayWindow *area)
-    {
-        QWidget *page = pageOf(area);
-        return page ? page->findChild<QWebEngineView *>() : nullptr;
-    }
-    QWebEngineView *webView() const { return webViewOf(area); }
+    using WebArea::WebArea;
     // Shows the server's page "/hall.html" and waits until it has loaded.
     QWebEngineView *showServedPage(LocalHttpServer &server, QVLedMediaObject *&web)
     {
@@ -129,12 +99,6 @@ struct AreaBench
             qWarning("the page did not load");
         return view;
     }
-
-    TestEnvironment env;
-    CommonWinObject record;
-    MainPlayBKLabel display{"D", nullptr};
-    CommonPlayWindow *area = nullptr;
-    std::vector<std::unique_ptr<QVLedMediaObject>> items;
 };
 } // namespace
 

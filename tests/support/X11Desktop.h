@@ -2,8 +2,9 @@
 
 // The X server's side of the desktop, for tests that run on a real (virtual)
 // X display: a pointer moved and clicked through XTest, exactly as a mouse
-// would, and what the window manager says about the windows (its stacking
-// order, the active window, a window's owner and type).
+// would, what the window manager says about the windows (its stacking
+// order, the active window, a window's owner and type), and the server's
+// own view: which window has the keyboard and whether one is on screen.
 
 #include <QByteArray>
 #include <QPoint>
@@ -142,6 +143,28 @@ inline quint32 topLevelOf(quint32 window)
             return window;
         window = parent;
     }
+}
+
+// The window that has the X server's keyboard focus.
+inline quint32 keyboardFocus()
+{
+    xcb_connection_t *connection = QX11Info::connection();
+    xcb_get_input_focus_reply_t *reply
+        = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const quint32 focus = reply ? reply->focus : 0;
+    std::free(reply);
+    return focus;
+}
+
+// True when the window is mapped and so are all that hold it.
+inline bool isViewable(quint32 window)
+{
+    xcb_connection_t *connection = QX11Info::connection();
+    xcb_get_window_attributes_reply_t *reply
+        = xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr);
+    const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(reply);
+    return viewable;
 }
 
 // True when `upper` is really drawn above `lower`.
