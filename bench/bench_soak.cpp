@@ -507,12 +507,17 @@ void heapFigures(double *usedMiB, double *freeMiB)
 #endif
 }
 
-Sample sampleAt(double minute)
+// The screen reader's readings are the bench's, held in the program's
+// process: they are left out of its figures, as the reader's CPU is.
+Sample sampleAt(double minute, const ScreenSampler &reader)
 {
-    Sample sample{minute, residentKilobytes() / 1024.0, residentOfTree() / 1024.0,
+    constexpr double kMiB = 1024.0 * 1024.0;
+    const double readingsMiB = reader.heldBytes(false) / kMiB;
+    Sample sample{minute, residentKilobytes() / 1024.0 - readingsMiB, residentOfTree() / 1024.0 - readingsMiB,
                   QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
                   QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size()};
     heapFigures(&sample.heapUsedMiB, &sample.heapFreeMiB);
+    sample.heapUsedMiB -= reader.heldBytes(true) / kMiB;
     return sample;
 }
 
@@ -728,7 +733,7 @@ int main(int argc, char **argv)
         QTimer minute;
         QObject::connect(&minute, &QTimer::timeout, [&] {
             const double now = programCpu();
-            const Sample sample = sampleAt(wall.elapsed() / 60000.0);
+            const Sample sample = sampleAt(wall.elapsed() / 60000.0, coverage.sampler());
             samples << sample;
             const Rows rows = rowsIn(log);
             out << QString::asprintf("%6.1f %12.1f %17.1f %8d %6d %7.1f %10llu %8lld %7lld %14lld %10.1f %10.1f\n",

@@ -270,6 +270,15 @@ double ScreenSampler::readerCpuSeconds() const
     return used.tv_sec + used.tv_nsec / 1e9;
 }
 
+qint64 ScreenSampler::heldBytes(bool asAllocated) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto bytes = [asAllocated](const auto &store) {
+        return qint64(asAllocated ? store.capacity() : store.size()) * qint64(sizeof(store.at(0)));
+    };
+    return bytes(m_sampleNs) + bytes(m_sampleWallMs) + bytes(m_sampleColours) + bytes(m_runs);
+}
+
 void ScreenSampler::readPoints()
 {
     QVector<QRect> rects;

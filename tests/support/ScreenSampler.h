@@ -107,6 +107,10 @@ public:
     ReaderFigures figures() const;
     // The CPU time the reader's thread has used (benches count the program's without it).
     double readerCpuSeconds() const;
+    // The memory its readings take: as written (resident), and as allocated
+    // (the allocator's figures; it grows in steps as the stores double).
+    // Benches count the program's memory without it.
+    qint64 heldBytes(bool asAllocated) const;
 
     // ---- colours ----------------------------------------------------------------
     static constexpr int kSameColour = 40; // largest channel difference of one colour (video encodes it loosely)
