@@ -30,6 +30,10 @@ constexpr int kUnknownStayWaitMs = 30000;
 // A first picture drawn later than this after it was ready (the GUI thread
 // held up) begins its row when it is drawn; sooner, when it was ready.
 constexpr qint64 kLatePaintMs = 40;
+// A showing cut before its first picture was painted was never on the screen:
+// it has no row. A view that is never painted (nobody sees its window) keeps
+// the rows of showings longer than this.
+constexpr qint64 kUnpaintedShowingMs = 1000;
 } // namespace
 
 CommonPlayWindow::CommonPlayWindow(CommonWinObject *window, MainPlayBKLabel *owner)
@@ -175,7 +179,9 @@ void CommonPlayWindow::endOutgoing(bool replacedInPlace)
         return;
     ContentPlayer *outgoing = m_outgoingPlayer;
     m_outgoingPlayer = nullptr;
-    if (m_outgoingRow.open) {
+    if (m_outgoingRow.neverPainted(monotonicNow()) && m_outgoingSucceeded) {
+        m_outgoingRow.open = false; // replaced before its first picture was painted: nobody saw it
+    } else if (m_outgoingRow.open) {
         m_outgoingRow.open = false;
         // A player that shows the next item now speaks of that one, not of the picture kept.
         const bool stillThere = outgoing == m_currentPlayer || outgoing->contentOnScreen();
@@ -199,15 +205,25 @@ void CommonPlayWindow::openShowing()
     m_row.begin = Clock::current().now();
     m_row.beginMs = monotonicNow();
     m_row.open = true;
+    m_row.ticket = m_ticket;
+    m_row.paintDue = false;
+}
+
+bool CommonPlayWindow::Row::neverPainted(qint64 nowMs) const
+{
+    return open && paintDue && nowMs - beginMs < kUnpaintedShowingMs;
 }
 
 void CommonPlayWindow::closeShowing()
 {
-    m_paintWatch->cancel(); // a picture not drawn yet has no row
+    const bool neverPainted = m_row.neverPainted(monotonicNow());
+    m_paintWatch->cancel();
     if (!currentItem)
         return;
     if (m_row.open) {
         m_row.open = false;
+        if (neverPainted && m_itemSucceeded)
+            return; // cut before its first picture was drawn: nobody saw it
         // "success" only for content that reached the screen and was still there at the end.
         const bool onScreen = !m_currentPlayer || m_currentPlayer->contentOnScreen();
         if (m_itemSucceeded && !onScreen)
@@ -304,9 +320,15 @@ void CommonPlayWindow::onOnScreen(quint64 ticket, bool presented)
     // A GUI thread held up before the frame is drawn (a busy machine) holds
     // the picture back too: the row and the stay begin once it is drawn.
     // (Measured on the system's clock: a test's own clock keeps its own time.)
-    if (!presented && m_currentPlayer && Clock::systemInUse())
+    if (!presented && m_currentPlayer && Clock::systemInUse()) {
+        m_row.paintDue = true;
         m_paintWatch->afterNextPaint(m_currentPlayer->view(), [this, ticket](qint64 lateMs) {
-            if (ticket == m_ticket && m_row.open && lateMs > kLatePaintMs) {
+            if (m_outgoingRow.ticket == ticket)
+                m_outgoingRow.paintDue = false; // the picture kept until the next one was drawn
+            if (ticket != m_ticket)
+                return;
+            m_row.paintDue = false;
+            if (m_row.open && lateMs > kLatePaintMs) {
                 m_row.begin = m_row.begin.addMSecs(lateMs);
                 m_row.beginMs += lateMs;
                 m_runningSinceMs = m_row.beginMs;
@@ -314,6 +336,7 @@ void CommonPlayWindow::onOnScreen(quint64 ticket, bool presented)
                     restartStayTimer();
             }
         });
+    }
 }
 
 void CommonPlayWindow::beginShowing()

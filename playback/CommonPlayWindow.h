@@ -258,6 +258,11 @@ private:
         QDateTime begin;    // the time of day, for the row's texts
         qint64 beginMs = 0; // on the clock that never steps, for its length
         bool open = false;
+        quint64 ticket = 0;     // the showing it belongs to
+        bool paintDue = false;  // its first picture was reported but not painted yet
+        // Never on the screen: cut before its first picture was painted (a
+        // view that is never painted keeps the rows of showings past a second).
+        bool neverPainted(qint64 nowMs) const;
     };
 
     AreaContent m_content;

@@ -2,6 +2,7 @@
 // use per family, reached by pause, resume, stop and layout, ending an item
 // by their own report, and a player that cannot start failing its item only.
 
+#include "playback/MainPlayBKLabel.h"
 #include "playback/dataBaseConn.h"
 #include "support/FakeContent.h"
 #include "support/PlayFixture.h"
@@ -26,6 +27,23 @@ QList<QStringList> todaysRows(const PlayFixture &f)
     const QString today = f.clock.currentDate().toString("yyyy-MM-dd");
     return log.queryLogs(QString(), today, today);
 }
+// Tells once a widget has been painted.
+class PaintSpy : public QObject
+{
+public:
+    PaintSpy(QWidget *widget, bool *painted) : m_painted(painted) { widget->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            *m_painted = true;
+        return false;
+    }
+
+private:
+    bool *m_painted;
+};
 } // namespace
 
 class ContentSeamTest : public QObject
@@ -182,6 +200,57 @@ private slots:
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.value(0).value(0), QStringLiteral("intro.mp4"));
         QCOMPARE(rows.value(0).value(6), QStringLiteral("failed"));
+    }
+
+    // On the system's clock a first picture counts once its view has been
+    // painted: a showing replaced before that (the next item came in the same
+    // moment) was never on the screen and has no row; one replaced just after
+    // its paint has its row, however short.
+    void aShowingCutBeforeItsPictureWasDrawnHasNoRow()
+    {
+        RecordingFactory factory;
+        PlayFixture f;
+        Clock::install(nullptr);
+        f.addGeneral("G");
+        f.addProgram("P", General, 2);
+        CommonWinObject *window = f.addWindow("W", 4, 10);
+        f.tree->slotStartPlay(f.display);
+        CommonPlayWindow *area = f.area(window);
+        QVERIFY(area);
+        QVERIFY(area->currentItem == window->media.value(0));
+
+        area->playNextElement(); // the first item's picture was reported, not painted
+        QElapsedTimer shown;
+        shown.start();
+        QTRY_VERIFY_WITH_TIMEOUT(shown.elapsed() > 1100, 20000);
+        area->playNextElement(); // the second, past a second
+
+        MainPlayBKLabel *display = f.w->displayWindows.value(0);
+        display->show();
+        QVERIFY(QTest::qWaitForWindowExposed(display, 20000));
+        area->playNextElement(); // the third, drawn as a player draws its new picture
+        FakePlayer *player = factory.madeFor(area).value(0);
+        QVERIFY(player && player->view());
+        bool painted = false;
+        PaintSpy spy(player->view(), &painted);
+        player->view()->update();
+        QTRY_VERIFY_WITH_TIMEOUT(painted, 20000);
+        QCoreApplication::processEvents(); // the frame is handed over
+        area->playNextElement();
+
+        PlayLog::flush();
+        dataBaseConn log;
+        const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+        const QList<QStringList> rows = log.queryLogs(QString(), today, today);
+        // The second item's row (over a second) and the third's (0 s); none for the first.
+        QStringList written;
+        for (const QStringList &row : rows)
+            written << row.join(QStringLiteral(" | "));
+        QVERIFY2(rows.size() == 2, qPrintable(written.join(QStringLiteral("\n"))));
+        QVERIFY2(rows.value(0).value(1).toInt() >= 1, qPrintable(rows.value(0).join(" | ")));
+        QCOMPARE(rows.value(1).value(1), QStringLiteral("0"));
+        QCOMPARE(rows.value(0).value(6), QStringLiteral("success"));
+        QCOMPARE(rows.value(1).value(6), QStringLiteral("success"));
     }
 
     void previewsShowInTheItemsAreaOnly()
