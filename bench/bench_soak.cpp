@@ -35,9 +35,11 @@
 
 #include "BenchSupport.h"
 #include "SoakCoverage.h"
+#include "SoakMemory.h"
 #include "SoakTiming.h"
 #include "WebEngineMemory.h"
 #include "base/AppContext.h"
+#include "model/MediaKinds.h"
 #include "model/QVLedMediaObject.h"
 #include "model/ScheduleRecords.h"
 #include "platform/Allocator.h"
@@ -74,15 +76,13 @@
 #include <clocale>
 #include <cstdio>
 #include <limits>
-#include <malloc.h>
 #include <memory>
 #include <unistd.h>
 
 namespace {
 
 using BenchMeasure::cpuSeconds;
-using BenchMeasure::residentKilobytes;
-using BenchMeasure::residentOfTree;
+using namespace SoakMemory;
 using SoakCoverage::Span;
 using namespace SoakTiming;
 
@@ -385,16 +385,17 @@ private:
                                QTime(0, 0, 20), false, {}, {}, 1, 0, true, Qt::black, {}, 0, false, false, {}, 8, false,
                                false, false, Qt::white, {}, 0, false, 0, 5, 0);
     }
-    // A text draws no background of its own: its look is its letters', so
-    // its words stand between full blocks in a large font that cover the
-    // screen reader's points (a row as high as the area, or rows of pages).
+    // A text's background is left black, as a new text item's is: its look
+    // is its letters', so its words stand between full blocks in a large font
+    // that cover the screen reader's points (a row as high as the area, or rows of pages).
     void text(const QString &kind, const QString &words, int seconds)
     {
         const QString block8 = QString(8, QChar(0x2588));
+        const MediaKindRow *row = MediaKinds::find(kind);
+        const bool pages = row && row->id == MediaKindId::SimpleText;
         TextProperty block;
-        block.text = kind == MediaKind::SimpleText ? (block8 + QLatin1Char('\n')).repeated(4) + words
-                                                   : block8 + words + block8;
-        block.fontSize = kind == MediaKind::SimpleText ? 48 : 100; // one row: as high as the area
+        block.text = pages ? (block8 + QLatin1Char('\n')).repeated(4) + words : block8 + words + block8;
+        block.fontSize = pages ? 48 : 100; // one row: as high as the area
         block.stayTime = seconds;
         block.playDuration = QTime(0, 0).addSecs(seconds);
         block.completePlay = false;
@@ -482,61 +483,6 @@ private:
 };
 
 // ---- figures --------------------------------------------------------------------
-
-struct Sample
-{
-    double minute = 0;
-    double programMiB = 0;
-    double withHelpersMiB = 0;
-    int threads = 0;        // of the program
-    int descriptors = 0;    // open files of the program
-    double heapUsedMiB = 0; // what the allocator has handed out and not had back
-    double heapFreeMiB = 0; // what it holds free inside its arenas
-};
-
-// The allocator's own count tells a leak (used grows) from memory it keeps
-// after frees (free grows); -1 where the C library does not say.
-void heapFigures(double *usedMiB, double *freeMiB)
-{
-#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
-    const struct mallinfo2 info = mallinfo2();
-    *usedMiB = double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
-    *freeMiB = double(info.fordblks) / (1024.0 * 1024.0);
-#else
-    *usedMiB = *freeMiB = -1;
-#endif
-}
-
-// The screen reader's readings are the bench's, held in the program's
-// process: they are left out of its figures, as the reader's CPU is.
-Sample sampleAt(double minute, const ScreenSampler &reader)
-{
-    constexpr double kMiB = 1024.0 * 1024.0;
-    const double readingsMiB = reader.heldBytes(false) / kMiB;
-    Sample sample{minute, residentKilobytes() / 1024.0 - readingsMiB, residentOfTree() / 1024.0 - readingsMiB,
-                  QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
-                  QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size()};
-    heapFigures(&sample.heapUsedMiB, &sample.heapFreeMiB);
-    sample.heapUsedMiB -= reader.heldBytes(true) / kMiB;
-    return sample;
-}
-
-// Least-squares slope of y over the samples from `fromMinute` on, in MiB an hour.
-double slopePerHour(const QList<Sample> &samples, double fromMinute, double Sample::*y)
-{
-    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
-    for (const Sample &s : samples) {
-        if (s.minute < fromMinute)
-            continue;
-        n += 1;
-        sx += s.minute;
-        sy += s.*y;
-        sxx += s.minute * s.minute;
-        sxy += s.minute * (s.*y);
-    }
-    const double denominator = n * sxx - sx * sx;
-    return n < 2 || denominator == 0 ? 0 : 60.0 * (n * sxy - sx * sy) / denominator;
-}
 
 // Every area of the run on the screen, with the looks of its items by log
 // name; the patch goes to the area of one-second pictures beside the video,
