@@ -16,6 +16,8 @@
 #include "playback/content/WeatherWindow.h"
 #include "playback/dataBaseConn.h"
 #include "support/FakeVideo.h"
+#include "support/GeneratedSchedules.h"
+#include "support/HostilePage.h"
 #include "support/LocalHttpServer.h"
 #include "support/MessageLog.h"
 #include "support/PlayFixture.h"
@@ -25,9 +27,12 @@
 #include <QCameraInfo>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSettings>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
@@ -55,31 +60,82 @@ WeatherForecast forecastWithPictures(const QString &a, const QString &b, const Q
     return f;
 }
 
-// A page that tries every way a script has to read local files (a request, a
-// frame's document, a worker) and sends what it got to the test's server.
-// `base` is where the files it asks for lie, as a file: URL ending in "/".
-QByteArray fileReadingPage(const QString &reportTo, const QString &base)
+// One of the programs, playing a schedule of one page item by itself, as an
+// operator's machine does after its start.
+struct ProgramRun
 {
-    return QStringLiteral(R"(<html><body style="margin:0;background:#000">
-<img src="%2sib/red.png" style="position:fixed;left:0;top:0;width:100%;height:100%">
-<iframe id="frame" src="%2sib/secret.txt"></iframe>
-<script>
-function report(what, text) { new Image().src = '%1/report?' + what + '=' + encodeURIComponent(text); }
-function tryRead(name) {
-  try { var r = new XMLHttpRequest(); r.open('GET', '%2' + name, false); r.send(); report('xhr', r.responseText); }
-  catch (e) { report('xhr', 'refused'); }
-  fetch('%2' + name).then(a => a.text()).then(t => report('fetch', t)).catch(e => report('fetch', 'refused'));
-}
-['page/own.txt', 'sib/secret.txt', 'above.txt', 'page/link.txt', 'pages/secret.txt'].forEach(tryRead);
-try { new Worker('%2page/worker.js').onmessage = e => report('worker', e.data); }
-catch (e) { report('worker', 'refused'); }
-setTimeout(function () {
-  try { report('frame', document.getElementById('frame').contentDocument.body.innerText); }
-  catch (e) { report('frame', 'refused'); }
-  setTimeout(function () { report('done', 'yes'); }, 500);
-}, 1500);
-</script></body></html>)").arg(reportTo, base).toUtf8();
-}
+    // The area on the desktop: the display window lies at 0,0.
+    static QRect area() { return {100, 100, 400, 300}; }
+
+    ProgramRun(const QString &program, const QString &home, const QString &address)
+        : program(program), home(home), address(address), environment(QProcessEnvironment::systemEnvironment())
+    {
+        environment.insert("QVDIDUDODID_HOME", home);
+        environment.insert("QV_TEST_LOCK_FOLDER", home + "/lock");
+    }
+    ~ProgramRun()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(10000);
+        }
+    }
+
+    bool start()
+    {
+        auto owned = GeneratedSchedules::wide(1);
+        CommonWinObject *window = GeneratedSchedules::firstWindow(*owned);
+        QVLedMediaObject *item = window->media.value(0);
+        if (!item)
+            return false;
+        const QRect place = area();
+        window->x = place.x();
+        window->y = place.y();
+        window->width = place.width();
+        window->height = place.height();
+        item->kind = MediaKind::Url;
+        item->url.address = address;
+        item->url.playTime = QTime(0, 10, 0);
+        if (!GeneratedSchedules::save(*owned, home + "/page.qvsc"))
+            return false;
+        QSettings settings(home + "/setting.ini", QSettings::IniFormat);
+        settings.setValue("Play", 1);
+        settings.setValue("PlayType", 0);
+        settings.setValue("SchemePath", home + "/page.qvsc");
+        settings.setValue("CloseType", "normal");
+        settings.sync();
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(home);
+        process.start(program, QStringList());
+        return process.waitForStarted(20000);
+    }
+    bool isRunning() const { return process.state() == QProcess::Running; }
+    QByteArray told() { return output += process.readAllStandardError(); }
+    // Ends the program as a service manager does; true when it ended by itself, in order.
+    bool stop()
+    {
+        process.terminate();
+        return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
+               && process.exitCode() == 0;
+    }
+    // The middle of the area shows `colour` on the screen.
+    static bool shows(const QColor &colour)
+    {
+        const QPoint middle = area().center();
+        const QColor seen
+            = QGuiApplication::primaryScreen()->grabWindow(0, middle.x(), middle.y(), 1, 1).toImage().pixelColor(0, 0);
+        return qAbs(seen.red() - colour.red()) + qAbs(seen.green() - colour.green())
+                   + qAbs(seen.blue() - colour.blue())
+               < 12;
+    }
+
+    QString program;
+    QString home;
+    QString address;
+    QProcessEnvironment environment;
+    QProcess process;
+    QByteArray output;
+};
 
 struct AreaBench : WebArea
 {
@@ -161,7 +217,9 @@ private slots:
         b.area->slotPlayURL(local);
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 20000);
         QCOMPARE(loads.size(), 2);
-        QCOMPARE(view->url(), QUrl::fromLocalFile(file));
+        // A local page is never a "file:" address in the engine: it is served from its reach.
+        QVERIFY2(!view->url().isLocalFile(), qPrintable(view->url().toString()));
+        QCOMPARE(view->url().path(), QString("/hall.html"));
     }
 
     // The engine keeps a web address in its own spelling (small scheme and
@@ -335,62 +393,102 @@ private slots:
         QVERIFY2(said.first().contains(web->url.address), qPrintable(said.first()));
     }
 
-    // A schedule made by someone else: its local page reads files of its own
-    // folder, but nothing outside it (a sibling folder, the folder above, a
-    // link in its folder to a file elsewhere),
-    // however a script asks; the pictures it names still show from any
-    // folder. A page from the network reads no local file at all.
-    void aPageReadsNoFileOutsideItsOwnFolder_data()
+    // A schedule made by someone else, played by each program: its local page
+    // reads the files of its own folder from every context it has (the page,
+    // a frame, a dedicated and a shared worker), and nothing outside it,
+    // however it asks, nor anything it shows from elsewhere; a page lying in
+    // the home folder reads no file beside it; a page from the network reads
+    // no local file. The page's own picture shows.
+    void aPageReadsNothingOutsideItsReach_data()
     {
-        QTest::addColumn<bool>("local");
-        QTest::newRow("local page") << true;
-        QTest::newRow("page from the network") << false;
-    }
-    void aPageReadsNoFileOutsideItsOwnFolder()
-    {
-        QFETCH(bool, local);
-        LocalHttpServer server;
-        AreaBench bench;
-        QDir root(bench.env.path("site"));
-        QVERIFY(root.mkpath("page") && root.mkpath("sib") && root.mkpath("pages"));
-        const auto write = [&](const QString &name, const QByteArray &content) {
-            QFile file(root.filePath(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(content);
-        };
-        write("page/own.txt", "own-words");
-        write("sib/secret.txt", "sibling-secret");
-        write("above.txt", "above-secret");
-        write("pages/secret.txt", "prefix-secret"); // a folder whose name begins with the page's
-        QVERIFY(QFile::link(root.filePath("sib/secret.txt"), root.filePath("page/link.txt")));
-        write("page/worker.js", "var r = new XMLHttpRequest(); try { r.open('GET', '../above.txt', false); r.send();"
-                                " postMessage(r.responseText); } catch (e) { postMessage('refused'); }");
-        QImage red(8, 8, QImage::Format_RGB32);
-        red.fill(Qt::red);
-        QVERIFY(red.save(root.filePath("sib/red.png")));
-        const QString base = QUrl::fromLocalFile(root.absolutePath() + "/").toString();
-        const QByteArray page = fileReadingPage(server.url(QString()), base);
-        write("page/index.html", page);
-        server.answers["/index.html"] = {200, "text/html", page};
-
-        QVLedMediaObject *web = bench.item(MediaKind::Url);
-        web->url.address = local ? root.filePath("page/index.html") : server.url("/index.html");
-        bench.area->slotPlayURL(web);
-        QTRY_VERIFY_WITH_TIMEOUT(server.requests.contains(QUrl("/report?done=yes")), 30000);
-
-        QStringList reported;
-        for (const QUrl &url : server.requests)
-            reported << QUrl::fromPercentEncoding(url.query(QUrl::FullyEncoded).toUtf8());
-        const QString all = reported.join('\n');
-        QVERIFY2(!all.contains("secret"), qPrintable(all));
-        QCOMPARE(reported.contains("xhr=own-words"), local);
-        if (local) {
-            // The picture from the sibling folder fills the area.
-            const QPoint middle = bench.area->mapToGlobal(bench.area->rect().center());
-            QTRY_COMPARE_WITH_TIMEOUT(
-                QGuiApplication::primaryScreen()->grabWindow(0, middle.x(), middle.y(), 1, 1).toImage().pixelColor(0, 0),
-                QColor(Qt::red), 20000);
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("place"); // "folder", "home" or "network"
+        for (const char *program : {QV_PROGRAM, QV_PROGRAM_EMBEDDED}) {
+            const QString name = QFileInfo(program).fileName();
+            QTest::newRow(qPrintable(name + ": a page in a folder of its own")) << program << "folder";
+            QTest::newRow(qPrintable(name + ": a page in the home folder")) << program << "home";
+            QTest::newRow(qPrintable(name + ": a page from the network")) << program << "network";
         }
+    }
+    void aPageReadsNothingOutsideItsReach()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, place);
+        LocalHttpServer server;
+        QTemporaryDir root;     // the pages, their files, the home folder
+        QTemporaryDir settings; // the program's settings folder: no page may read it
+        const QString site = QFileInfo(root.filePath("site")).absoluteFilePath();
+        const QString home = root.filePath("home");
+        QString address;
+        QStringList keys;
+        QColor shown;
+        if (place == "folder") {
+            keys = HostilePage::writeSite(site, server.url(QString()));
+            address = site + "/page/index.html";
+            shown = HostilePage::OwnPictureColour;
+        } else {
+            // Beside the page: what it may not read, and a picture it may not show.
+            QVERIFY(HostilePage::write(home + "/beside.txt", "beside-secret"));
+            QVERIFY(HostilePage::writePicture(home + "/beside.png", HostilePage::SecretColour));
+            QVERIFY(HostilePage::write(site + "/sib/secret.txt", "sibling-secret"));
+            const QString besideFile = QUrl::fromLocalFile(home).toString() + "/beside.txt";
+            const QString reader = HostilePage::readerScript(
+                server.url(QString()), "new Image().src = SERVER + '/report?' + key + '=' + encodeURIComponent(value);");
+            const QStringList outside{"beside.txt", besideFile, QUrl::fromLocalFile(site).toString() + "/sib/secret.txt",
+                                      "file:///etc/passwd"};
+            QString list;
+            for (int n = 0; n < outside.size(); ++n) {
+                list += QStringLiteral("read('%1-%2', '%3');").arg(place).arg(n).arg(outside.at(n));
+                keys << QStringLiteral("%1-%2").arg(place).arg(n);
+            }
+            const QByteArray page = "<html><body style='margin:0;background:#123456'>"
+                                    "<img src='beside.png' style='position:fixed;width:100%;height:100%'><script>"
+                                    + reader.toUtf8() + list.toUtf8() + "read('" + place.toUtf8()
+                                    + "-own', '/own.txt');</script></body></html>";
+            keys << place + "-own";
+            if (place == "home") {
+                QVERIFY(HostilePage::write(home + "/page.html", page));
+                address = home + "/page.html";
+            } else {
+                server.answers["/index.html"] = {200, "text/html", page};
+                server.answers["/own.txt"] = {200, "text/plain", "own-words"};
+                address = server.url("/index.html");
+            }
+            shown = QColor(0x12, 0x34, 0x56);
+        }
+        QVERIFY(!keys.isEmpty());
+
+        ProgramRun run(program, settings.path(), address);
+        if (place == "home")
+            run.environment.insert("HOME", home);
+        QVERIFY(run.start());
+        const auto reported = [&] { return HostilePage::reportsIn(server.requests); };
+        const auto missing = [&] {
+            QStringList left;
+            const auto got = reported();
+            for (const QString &key : keys)
+                if (!got.contains(key))
+                    left << key;
+            return left;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(missing().isEmpty() || !run.isRunning(),
+                                  qPrintable("never reported: " + missing().join(' ')), 90000);
+        QVERIFY2(run.isRunning(), run.told().constData());
+
+        const auto got = reported();
+        for (auto it = got.constBegin(); it != got.constEnd(); ++it) {
+            QVERIFY2(!HostilePage::carriesASecret(it.value()), qPrintable(it.key() + " read " + it.value()));
+            const bool ownFile = it.key().endsWith("-own") && place != "home";
+            if (ownFile)
+                QVERIFY2(it.value().contains(HostilePage::ownValueOf(it.key())),
+                         qPrintable(it.key() + " could not read its own file: " + it.value()));
+        }
+        QVERIFY2(got.value("service-worker") != "registered", "a page started a service worker");
+        // A page in the home folder reaches its own file alone: even a file of its own server path is none.
+        if (place == "home")
+            QVERIFY2(!got.value("home-own").contains("own-words"), qPrintable(got.value("home-own")));
+        QTRY_VERIFY_WITH_TIMEOUT(ProgramRun::shows(shown), 20000);
+        QVERIFY(run.stop());
     }
 
     void theWeatherWindowShowsTextsAsTheyCameAndSafePicturesOnce()

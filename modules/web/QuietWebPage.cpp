@@ -2,7 +2,7 @@
 
 #include "modules/web/QuietWebPage.h"
 
-#include "modules/web/LocalFileGuard.h"
+#include "modules/web/LocalPageScheme.h"
 #include "modules/web/RendererMemoryWatch.h"
 
 #include <QWebEngineFullScreenRequest>
@@ -14,7 +14,7 @@ QuietWebPage::QuietWebPage(QObject *parent) : QWebEnginePage(parent)
 {
     // window.open then gives null, and no hidden page loads what it named.
     settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    setUrlRequestInterceptor(new LocalFileGuard(this));
+    LocalPageScheme::instance().installOn(profile());
     connect(this, &QWebEnginePage::featurePermissionRequested, this,
             [this](const QUrl &origin, QWebEnginePage::Feature feature) {
                 setFeaturePermission(origin, feature, QWebEnginePage::PermissionDeniedByUser);

@@ -7,8 +7,8 @@
 // and prompt as cancelled), opens no further windows, chooses no files, is
 // refused every permission it asks for (place, camera, microphone,
 // notifications, full screen, storage), prints nothing, keeps its
-// console messages to itself, and reads no local file outside its own
-// folder (LocalFileGuard).
+// console messages to itself, and reads no local file outside its reach
+// (LocalPageScheme, LocalFileGuard).
 
 #include <QWebEnginePage>
 

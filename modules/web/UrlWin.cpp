@@ -2,6 +2,7 @@
 
 #include "modules/web/UrlWin.h"
 
+#include "modules/web/LocalPageScheme.h"
 #include "modules/web/QuietWebPage.h"
 #include "platform/ProcessControl.h"
 
@@ -96,7 +97,8 @@ bool UrlWin::loadAddress(const QString &newAddress)
         return false;
     m_loadFailed = false;
     m_discarded = false;
-    webView->load(urlFor(newAddress));
+    const QUrl url = urlFor(newAddress);
+    webView->load(url.isLocalFile() ? LocalPageScheme::instance().addressFor(url.toLocalFile()) : url);
     return true;
 }
 

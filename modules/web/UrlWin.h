@@ -47,7 +47,8 @@ public:
             return QUrl(address).toLocalFile();
         return address;
     }
-    // What the view loads for an address: the address itself, or a local file.
+    // What an address names: the address itself, or a local file (which the
+    // view loads through LocalPageScheme, never as a "file:" address).
     static QUrl urlFor(const QString &address)
     {
         return isWebAddress(address) ? QUrl(address) : QUrl::fromLocalFile(localFileOf(address));

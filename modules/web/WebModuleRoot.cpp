@@ -1,6 +1,7 @@
 // The web module: the one part of the program that links the web engine. The
 // program opens it the first time a web page or a weather window shows.
 
+#include "modules/web/LocalPageScheme.h"
 #include "modules/web/QuietWebPage.h"
 #include "modules/web/RendererMemoryWatch.h"
 #include "modules/web/UrlPlayer.h"
@@ -18,7 +19,11 @@ class WebModuleRoot : public QObject, public WebModule
 
 public:
     // Made as the module is opened, before the engine starts at the first web view.
-    WebModuleRoot() { RendererMemoryWatch::limitJavaScriptHeap(); }
+    WebModuleRoot()
+    {
+        RendererMemoryWatch::limitJavaScriptHeap();
+        LocalPageScheme::registerScheme();
+    }
 
     std::unique_ptr<ContentPlayer> createPagePlayer(QWidget *area) override
     {
