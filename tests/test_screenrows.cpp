@@ -18,6 +18,7 @@
 
 #include "platform/OutputWindows.h"
 #include "shell/menuButton.h"
+#include "support/LocalHttpServer.h"
 #include "support/PlayFixture.h"
 #include "support/ScreenSampler.h"
 #include "support/VideoClips.h"
@@ -166,6 +167,24 @@ public:
                                 QTime(), QTime(), 0, 0, true, Qt::black, {}, 0, false, false, {}, 12, false, false,
                                 false, Qt::white, {}, 0, false, 0, 0, 0);
         m_areas.last().looks.append({name, looks.value(0).rgb()});
+    }
+
+    // A local page of one colour, or (`address`) the page there, whose look is `look`.
+    void page(const QColor &look, int staySeconds, const QString &address = {})
+    {
+        UrlProperty block;
+        block.address = address;
+        if (address.isEmpty()) {
+            block.address = QDir(m_folder).filePath(QStringLiteral("page-%1.html").arg(look.name().mid(1)));
+            QFile file(block.address);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QStringLiteral("<html><body style='margin:0;background:%1'></body></html>")
+                           .arg(look.name())
+                           .toUtf8());
+        }
+        block.playTime = QTime(0, 0).addSecs(staySeconds);
+        f.tree->loadUrlObject(++m_id, f.display, m_segment, m_program, m_window->name, block);
+        m_areas.last().looks.append({QStringLiteral("URL"), look.rgb()});
     }
 
     // Areas at their places (as the editor puts them), the display window
@@ -574,6 +593,56 @@ private slots:
             seen.faults.isEmpty(),
             qPrintable(QStringLiteral("%1 of %2 changes not direct:\n    ").arg(seen.faults.size()).arg(seen.changes)
                        + seen.faults.join(QStringLiteral("\n    "))));
+    }
+
+    // A page comes on the screen with its content: after a picture, the
+    // picture stays until the page's own colour replaces it, with no frame of
+    // the engine's white (or anything else) between; a page that never loads,
+    // the first item of its area, shows nothing (black) rather than the
+    // engine's blank page, and the picture after it comes as usual.
+    void aPageComesOnTheScreenWithItsContent_data()
+    {
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("a page after a picture") << true;
+        QTest::newRow("a page that never loads, first in its area") << false;
+    }
+    void aPageComesOnTheScreenWithItsContent()
+    {
+        QFETCH(bool, loads);
+        LocalHttpServer server;
+        server.answers["/never.html"] = {200, "text/html", "<html></html>", {}, 600000};
+        ScreenPlay play(m_dir.filePath(loads ? QStringLiteral("page") : QStringLiteral("nopage")));
+        play.general();
+        play.area("Pages", QRect(0, 0, 420, 230));
+        if (loads) {
+            play.picture(look(0), 1);
+            play.page(look(1), 5);
+        } else {
+            play.page(look(1), 4, server.url("/never.html"));
+            play.picture(look(0), 2);
+        }
+        const QRect area = QRect(0, 0, 420, 230).translated(kDisplay.topLeft());
+        play.showAndRead(QRect(area.x() + area.width() * 3 / 4, area.y() + area.height() * 3 / 4, 2, 2));
+        const QVector<QRgb> looks{look(0).rgb(), look(1).rgb()};
+        if (loads) {
+            playUntil(play, [&] { return handOversOf(play.sampler, looks).changes >= 6; });
+            const HandOvers seen = handOversOf(play.sampler, looks);
+            QVERIFY2(seen.faults.isEmpty(), qPrintable(QStringLiteral("%1 of %2 changes not direct:\n    ")
+                                                           .arg(seen.faults.size())
+                                                           .arg(seen.changes)
+                                                       + seen.faults.join(QStringLiteral("\n    "))));
+            return;
+        }
+        playUntil(play, [&] { return play.shownFor(nameOf("picture-", look(0), ".png"), 500); });
+        QStringList white;
+        for (const ScreenSampler::Run &run : play.sampler.patchRuns())
+            if (ScreenSampler::near(run.colour, qRgb(255, 255, 255)))
+                white << QStringLiteral("%1 for %2 ms").arg(clock(run.firstWallMs)).arg(run.seenMs(), 0, 'f', 1);
+        QVERIFY2(white.isEmpty(), qPrintable("the engine's blank page showed: " + white.join(", ")));
+        const QList<Row> rows = play.rows();
+        QVERIFY(!rows.isEmpty());
+        QCOMPARE(rows.first().name, QStringLiteral("URL"));
+        QVERIFY(rows.first().failed);
     }
 
 private:

@@ -26,6 +26,7 @@ void UrlPlayer::showItem(QVLedMediaObject *item, Purpose)
         m_page = new UrlWin(area());
         adoptView(m_page);
         connect(m_page, &UrlWin::sigLoadFinished, this, &UrlPlayer::pageLoaded);
+        connect(m_page, &UrlWin::sigContentDrawn, this, &UrlPlayer::pageDrawn);
         connect(m_page, &UrlWin::sigRendererEnded, this, &UrlPlayer::pageFailed);
     }
     m_itemShown = true;
@@ -34,13 +35,38 @@ void UrlPlayer::showItem(QVLedMediaObject *item, Purpose)
     m_pageShown = !m_page->loadAddress(item->url.address);
     m_page->applyZoom();
     if (m_pageShown) {
+        place(false);
         showFirstPicture();
         return;
     }
-    // The engine draws only a page it sees shown: it loads under what the area
-    // shows now, which stays until the page is drawn.
+    // The engine draws only a page it sees shown, but its blank page must
+    // not show: the page loads beside the area, where the area clips it
+    // away, and what the area shows now stays until the page is drawn.
+    place(true);
     m_page->show();
-    m_page->lower();
+}
+
+void UrlPlayer::placeIn(const QRect &contentRect)
+{
+    m_rect = contentRect;
+    place(m_parked);
+}
+
+void UrlPlayer::place(bool parked)
+{
+    m_parked = parked;
+    WidgetContentPlayer::placeIn(m_rect);
+    if (parked && m_page)
+        m_page->move(m_rect.x() - m_rect.width() - 1, m_rect.y());
+}
+
+void UrlPlayer::pageDrawn()
+{
+    if (!m_itemShown || m_pageShown)
+        return;
+    m_pageShown = true;
+    place(false);
+    showFirstPicture();
 }
 
 void UrlPlayer::resume()
@@ -54,11 +80,8 @@ void UrlPlayer::resume()
 void UrlPlayer::pageLoaded(bool ok)
 {
     if (ok) {
-        const bool first = !m_pageShown;
-        m_pageShown = true;
+        // It shows once it is drawn (pageDrawn).
         toldFailures().remove(m_page->address);
-        if (first && m_itemShown)
-            showFirstPicture();
         return;
     }
     const QString &address = m_page->address;

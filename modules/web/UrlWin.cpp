@@ -6,9 +6,12 @@
 #include "modules/web/QuietWebPage.h"
 #include "platform/ProcessControl.h"
 
+#include <QPointer>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 
 UrlWin::UrlWin(QWidget *parent) : QLabel(parent)
@@ -28,10 +31,15 @@ UrlWin::UrlWin(QWidget *parent) : QLabel(parent)
         m_loadFailed = !ok;
         forgetEarlierPages();
         emit sigLoadFinished(ok);
+        if (ok) {
+            m_sinceLoaded.start();
+            watchFirstPaint(m_loads);
+        }
     });
     connect(webView->page(), &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
                 m_loading = false;
+                ++m_loads;           // whatever it had drawn is gone
                 m_loadFailed = true; // an unchanged address must load again, or the area stays black
                 forgetEarlierPages();
                 const char *how = status == QWebEnginePage::CrashedTerminationStatus    ? "crashed"
@@ -68,6 +76,31 @@ bool UrlWin::costsTooMuchToKeep() const
     return renderer > 0 && ProcessControl::residentBytes(renderer) > kMostKeptRendererBytes;
 }
 
+void UrlWin::watchFirstPaint(quint64 load)
+{
+    // The page's load ends with its document, often a frame or two before the
+    // engine has drawn it: shown then, the engine's blank page would flash.
+    // Its first paint is in the page's own paint timings; a page may also
+    // draw nothing but white, which has none.
+    constexpr qint64 longestWaitMs = 1000;
+    constexpr int askEveryMs = 8;
+    const QPointer<UrlWin> self(this);
+    webView->page()->runJavaScript(
+        QStringLiteral("performance.getEntriesByType('paint').length"), QWebEngineScript::ApplicationWorld,
+        [self, load](const QVariant &paints) {
+            if (!self || load != self->m_loads)
+                return;
+            if (paints.toInt() > 0 || self->m_sinceLoaded.elapsed() >= longestWaitMs) {
+                emit self->sigContentDrawn();
+                return;
+            }
+            QTimer::singleShot(askEveryMs, self, [self, load] {
+                if (self)
+                    self->watchFirstPaint(load);
+            });
+        });
+}
+
 void UrlWin::forgetEarlierPages()
 {
     // Nobody goes back on a display window, and every entry of the view's
@@ -97,6 +130,7 @@ bool UrlWin::loadAddress(const QString &newAddress)
         return false;
     m_loadFailed = false;
     m_discarded = false;
+    ++m_loads;
     const QUrl url = urlFor(newAddress);
     webView->load(url.isLocalFile() ? LocalPageScheme::instance().addressFor(url.toLocalFile()) : url);
     return true;

@@ -10,6 +10,7 @@
 // frame of it) and loads afresh at its next showing. The page puts nothing
 // else on the screen (QuietWebPage).
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTime>
 #include <QUrl>
@@ -71,6 +72,11 @@ signals:
     // The view's load is over, of the address asked for last (a load that a
     // newer one cut short reports nothing).
     void sigLoadFinished(bool ok);
+    // The page that loaded last has drawn its content: the engine has shown
+    // its first paint, or a second passed after the load without one (a page
+    // that draws nothing but a white page). Until then the view holds the
+    // engine's blank page.
+    void sigContentDrawn();
     // The engine's process that drew the page ended (killed, out of memory,
     // crashed): the view shows nothing more, and the next load of any address
     // starts afresh. `why` names how it ended.
@@ -88,10 +94,15 @@ private:
     void forgetEarlierPages();
     // The page just hidden is let go rather than kept for its next showing.
     bool costsTooMuchToKeep() const;
+    // Asks the page, in a world of the program's own, whether it has drawn
+    // yet, until it has (sigContentDrawn).
+    void watchFirstPaint(quint64 load);
 
     bool m_loadFailed = false; // the last load failed or its renderer ended: the view shows nothing of it
     bool m_loading = false;    // a load has started and not finished
     bool m_discarded = false;  // let go while hidden: its next showing loads it afresh
     int m_abandonedLoads = 0;  // loads cut short by letting the page go, whose end is still to be told
     bool m_showingEnded = false; // hidden since the last showing, and no new load since
+    quint64 m_loads = 0;         // names the load asked for last: answers about an earlier one are dropped
+    QElapsedTimer m_sinceLoaded; // since the last load finished
 };
