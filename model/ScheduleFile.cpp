@@ -67,7 +67,7 @@ bool save(const QString &path, const Schedule &schedule, QString *error)
     return true;
 }
 
-std::unique_ptr<OwnedSchedule> load(const QString &path, QString *error)
+std::unique_ptr<OwnedSchedule> load(const QString &path, QString *error, QList<ScheduleRepair> *repairs)
 {
     QFile file(path);
     QString reason;
@@ -86,6 +86,8 @@ std::unique_ptr<OwnedSchedule> load(const QString &path, QString *error)
     std::unique_ptr<OwnedSchedule> schedule = reader.decode(&file, file.size());
     if (!schedule)
         setError(error, tr("%1 is damaged or not a schedule: %2").arg(path, reader.errorString()));
+    if (repairs)
+        *repairs = reader.repairs();
     return schedule;
 }
 

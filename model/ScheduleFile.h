@@ -4,11 +4,13 @@
 // temporary file that replaces the target only when all were written, so a
 // failed save leaves the old file as it was.
 
+#include <QList>
 #include <QString>
 
 #include <memory>
 
 struct Schedule;
+struct ScheduleRepair;
 class OwnedSchedule;
 
 namespace ScheduleFile {
@@ -17,7 +19,8 @@ namespace ScheduleFile {
 bool save(const QString &path, const Schedule &schedule, QString *error);
 
 // The decoded schedule, or null with *error naming the file and what failed.
-std::unique_ptr<OwnedSchedule> load(const QString &path, QString *error);
+// *repairs, when given, gets the values read as others (see ScheduleReader).
+std::unique_ptr<OwnedSchedule> load(const QString &path, QString *error, QList<ScheduleRepair> *repairs = nullptr);
 
 // Files larger than this are refused before they are read.
 constexpr qint64 kMaxFileBytes = qint64(256) * 1024 * 1024;

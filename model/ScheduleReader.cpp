@@ -20,6 +20,30 @@ constexpr int kMinInsertedProgramBytes = 4 + 3 * 4 + 3 * 4 + 4 + 4 + 4 + 4;
 constexpr int kMinGeneralProgramBytes = kMinInsertedProgramBytes + 4;
 constexpr int kMinWindowBytes = 5 * 4 + 1 + 4 + 3 * 4 + 4 * 4 + 4;
 constexpr int kMinStringBytes = 4;
+
+// Reads an inserted segment's play mode and value. Only modes 0 (a length)
+// and 1 (passes) ever end an insertion, and the editor writes no other: any
+// other mode is read as 0 with the length the file gives a mode without one.
+// A count of passes below one is read as the one pass that plays.
+template <typename Segment>
+void readInsertedPlay(ScheduleStreamReader &in, QList<ScheduleRepair> &repairs, Segment &segment, const char *modeField,
+                      const char *valueField, PlayValue::InsertedPlay (*decode)(int playMode, int value))
+{
+    const qint64 modeOffset = in.offset();
+    segment.playMode = in.readInt(modeField);
+    const qint64 valueOffset = in.offset();
+    PlayValue::InsertedPlay play = decode(segment.playMode, in.readInt(valueField));
+    if (segment.playMode != 0 && segment.playMode != 1) {
+        repairs.append({modeField, modeOffset, segment.playMode, 0});
+        segment.playMode = 0;
+    } else if (segment.playMode == 1 && play.times < 1) {
+        repairs.append({valueField, valueOffset, play.times, 1});
+        play.times = 1;
+    }
+    segment.playMinutes = play.minutes;
+    segment.playSeconds = play.seconds;
+    segment.playTimes = play.times;
+}
 } // namespace
 
 std::unique_ptr<OwnedSchedule> ScheduleReader::decode(const QByteArray &bytes)
@@ -38,6 +62,7 @@ std::unique_ptr<OwnedSchedule> ScheduleReader::decode(ScheduleStreamReader &in)
 {
     m_in = &in;
     m_error.clear();
+    m_repairs.clear();
 
     auto owned = std::make_unique<OwnedSchedule>();
     Schedule &schedule = owned->schedule();
@@ -54,6 +79,7 @@ std::unique_ptr<OwnedSchedule> ScheduleReader::decode(ScheduleStreamReader &in)
     m_in = nullptr;
     if (in.failed()) {
         m_error = in.errorString();
+        m_repairs.clear();
         return nullptr; // the owner frees whatever was read
     }
     return owned;
@@ -109,12 +135,8 @@ void ScheduleReader::readCycleSegments(int count, QList<CycleObject *> &segments
         segment->displayName = m_in->readString("cycle segment display window name");
         segment->name = m_in->readString("cycle segment name");
         segment->intervalMinutes = m_in->readInt("cycle segment interval");
-        segment->playMode = m_in->readInt("cycle segment play mode");
-        const PlayValue::InsertedPlay play =
-            PlayValue::decodeCycle(segment->playMode, m_in->readInt("cycle segment play value"));
-        segment->playMinutes = play.minutes;
-        segment->playSeconds = play.seconds;
-        segment->playTimes = play.times;
+        readInsertedPlay(*m_in, m_repairs, *segment, "cycle segment play mode", "cycle segment play value",
+                         &PlayValue::decodeCycle);
         segment->specifiedDate = m_in->readBool("cycle segment date flag");
         segment->startDate = m_in->readDate("cycle segment start date");
         segment->endDate = m_in->readDate("cycle segment end date");
@@ -135,8 +157,8 @@ void ScheduleReader::readTimingSegments(int count, QList<TimingObject *> &segmen
         segments.append(segment);
         segment->displayName = m_in->readString("timing segment display window name");
         segment->name = m_in->readString("timing segment name");
-        segment->playMode = m_in->readInt("timing segment play mode");
-        const int playValue = m_in->readInt("timing segment play value");
+        readInsertedPlay(*m_in, m_repairs, *segment, "timing segment play mode", "timing segment play value",
+                         &PlayValue::decodeTiming);
         const int pointCount = m_in->readCount("time point count", kMinTimePointBytes);
         for (int p = 0; p < pointCount && !m_in->failed(); ++p) {
             auto *point = new TimePoint;
@@ -148,10 +170,6 @@ void ScheduleReader::readTimingSegments(int count, QList<TimingObject *> &segmen
             point->weekdays = m_in->readWeekdays("time point weekdays");
         }
         segment->programCounter = m_in->readInt("timing segment program counter");
-        const PlayValue::InsertedPlay play = PlayValue::decodeTiming(segment->playMode, playValue);
-        segment->playMinutes = play.minutes;
-        segment->playSeconds = play.seconds;
-        segment->playTimes = play.times;
         readTimingPrograms(m_in->readCount("timing program count", kMinInsertedProgramBytes),
                            segment->programs);
     }

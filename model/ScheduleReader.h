@@ -2,7 +2,12 @@
 
 // Decodes the bytes of a ".qvsc" file into fresh records. The file is never
 // trusted: a truncated, damaged or foreign file gives no records at all and
-// an error that names what failed and at which offset.
+// an error that names what failed and at which offset. An inserted
+// segment's play mode that would never end it, or its count of no passes,
+// is read as one that plays and ends; each such change is kept for whoever
+// reports it.
+
+#include "model/ScheduleRepair.h"
 
 #include <QByteArray>
 #include <QList>
@@ -28,6 +33,8 @@ public:
     // The same from the `size` bytes `device` holds, read as they are needed.
     std::unique_ptr<OwnedSchedule> decode(QIODevice *device, qint64 size);
     QString errorString() const { return m_error; }
+    // The values the last decode read as others, in file order.
+    QList<ScheduleRepair> repairs() const { return m_repairs; }
 
 private:
     void readDisplayWindow(DisplayWindowSchedule &displayWindow);
@@ -46,4 +53,5 @@ private:
 
     ScheduleStreamReader *m_in = nullptr;
     QString m_error;
+    QList<ScheduleRepair> m_repairs;
 };

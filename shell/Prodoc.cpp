@@ -11,6 +11,7 @@
 #include "model/Schedule.h"
 #include "model/ScheduleFile.h"
 #include "model/ScheduleRecords.h"
+#include "model/ScheduleRepair.h"
 #include "playback/MainPlayBKLabel.h"
 #include "playback/OpenGlWindows.h"
 #include "shell/Widget.h"
@@ -79,7 +80,8 @@ bool Prodoc::saveSchedule(const QString &path)
 bool Prodoc::loadSchedule(const QString &path)
 {
     m_error.clear();
-    std::unique_ptr<OwnedSchedule> decoded = ScheduleFile::load(path, &m_error);
+    QList<ScheduleRepair> repairs;
+    std::unique_ptr<OwnedSchedule> decoded = ScheduleFile::load(path, &m_error, &repairs);
     if (!decoded)
         return false;
     Schedule &schedule = decoded->schedule();
@@ -95,6 +97,7 @@ bool Prodoc::loadSchedule(const QString &path)
         names.insert(name);
     }
 
+    reportRepairs(path, repairs);
     keepGeometryInBounds(path, schedule);
     // The Office documents are prepared in the background once the schedule is up; their items wait meanwhile.
     OfficePages::prepareSchedule(schedule);
@@ -159,6 +162,22 @@ void Prodoc::keepGeometryInBounds(const QString &path, Schedule &schedule)
                    .arg(DisplayGeometry::kMinPosition)
                    .arg(DisplayGeometry::kMaxPosition)
                    .arg(DisplayGeometry::kMaxSize);
+}
+
+void Prodoc::reportRepairs(const QString &path, const QList<ScheduleRepair> &repairs)
+{
+    // A damaged file can repeat a bad value in every segment: a few lines say what and where.
+    constexpr int kMostLines = 5;
+    for (const ScheduleRepair &repair : repairs.mid(0, kMostLines))
+        qCWarning(lcModel).noquote() << tr("%1: %2 %3 at offset %4 is read as %5")
+                                            .arg(escapedForLog(path), QLatin1String(repair.field))
+                                            .arg(repair.found)
+                                            .arg(repair.offset)
+                                            .arg(repair.readAs);
+    const int more = repairs.size() - kMostLines;
+    if (more > 0)
+        qCWarning(lcModel).noquote()
+            << tr("%1: %n more play value(s) were read as others", nullptr, more).arg(escapedForLog(path));
 }
 
 void Prodoc::readGeneralSegments(ProjectTree *tree, const QList<GeneralObject *> &segments)

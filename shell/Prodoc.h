@@ -7,6 +7,7 @@
 #include <QString>
 
 struct Schedule;
+struct ScheduleRepair;
 struct DisplayWindowSchedule;
 class GeneralObject;
 class CycleObject;
@@ -40,6 +41,8 @@ public:
 private:
     // Positions and sizes from a file are held to what the settings accept; reported once.
     static void keepGeometryInBounds(const QString &path, Schedule &schedule);
+    // Values of the file read as others are logged once, at the load.
+    static void reportRepairs(const QString &path, const QList<ScheduleRepair> &repairs);
     void readGeneralSegments(ProjectTree *tree, const QList<GeneralObject *> &segments);
     void readCycleSegments(ProjectTree *tree, const QList<CycleObject *> &segments);
     void readTimingSegments(ProjectTree *tree, QList<TimingObject *> &segments);

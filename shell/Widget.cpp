@@ -345,7 +345,7 @@ void Widget::closeEvent(QCloseEvent *event)
     // A late request for a window already gone asks nothing either; while the
     // question is open it blocks this window, so no second close arrives.
     if (event->spontaneous() && isVisible() && !askToSave()) {
-        event->ignore(); // the save failed: the schedule stays open
+        event->ignore(); // the schedule the operator wanted kept was not saved: it stays open
         return;
     }
     writeCloseType(QStringLiteral("normal"));

@@ -511,7 +511,8 @@ private:
     void addMediaRow(int row, QVLedMediaObject *item, const QString &label);
     // Clears the name marks of the current display window and stops its previews.
     void stopCurrentPreviews();
-    // Asks whether to save; false when the command must stop (a save that failed).
+    // Asks whether to save; false when the command must stop: Yes was answered
+    // and nothing was saved (the save dialog cancelled, or the save failed).
     bool askToSave();
     // Saves to the path and tells the operator how it went.
     bool saveAndReport(const QString &path);

@@ -60,9 +60,10 @@ bool Widget::askToSave()
     QString path = AppContext::currentSchedulePath;
     if (path.isEmpty())
         path = askSavePath(this, tr("Save As"));
+    // A schedule the operator wanted kept is never discarded unsaved: neither
+    // when the save dialog is cancelled nor after a failed save.
     if (path.isEmpty())
-        return true;
-    // A schedule the operator wanted kept is never discarded after a failed save.
+        return false;
     if (!document->saveSchedule(path)) {
         Prompts::current().information(this, tr("info"), tr("Save failed,%1").arg(document->errorString()));
         return false;

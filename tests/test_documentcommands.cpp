@@ -33,6 +33,18 @@ void growSchedule(Widget &w)
         tree->loadGeneralSegment(QStringLiteral("Extra%1").arg(i), w.curDisplayName, false, {}, {}, {}, true, {}, {}, 0);
 }
 
+// The operator answers Yes to the save question, then cancels the save
+// dialog; an open dialog chooses `fileName`.
+class SaveDialogCancelled : public ScriptedPrompts
+{
+public:
+    QString saveFileName(QWidget *, const QString &title, const QString &, const QString &) override
+    {
+        fileDialogs << title;
+        return QString();
+    }
+};
+
 } // namespace
 
 class DocumentCommandsTest : public QObject
@@ -48,7 +60,6 @@ private slots:
         QTest::addColumn<bool>("saved");
         QTest::newRow("no") << int(QMessageBox::No) << "a.qvsc" << false;
         QTest::newRow("question closed") << int(QMessageBox::Escape) << "a.qvsc" << false;
-        QTest::newRow("yes, dialog cancelled") << int(QMessageBox::Yes) << "" << false;
         QTest::newRow("yes, named") << int(QMessageBox::Yes) << "a.qvsc" << true;
     }
 
@@ -69,6 +80,49 @@ private slots:
         QCOMPARE(QFile::exists(env.path("a.qvsc")), saved);
         QCOMPARE(QSettings(env.path("setting.ini"), QSettings::IniFormat).value("CloseType").toString(),
                  QStringLiteral("normal"));
+    }
+
+    // Yes, then a cancelled save dialog: nothing was saved, so the command
+    // stops and the edited schedule stays open as it was.
+    void yesThenACancelledSaveDialogKeepsTheSchedule_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("close") << "close";
+        QTest::newRow("new") << "new";
+        QTest::newRow("open") << "open";
+    }
+
+    void yesThenACancelledSaveDialogKeepsTheSchedule()
+    {
+        QFETCH(QString, command);
+        TestEnvironment env;
+        SaveDialogCancelled prompts;
+        prompts.answer = QMessageBox::Yes;
+        prompts.fileName = env.path("other.qvsc"); // what Open would read
+        {
+            Widget other;
+            QVERIFY2(other.document->saveSchedule(prompts.fileName), qPrintable(other.document->errorString()));
+        }
+        Widget w;
+        w.show();
+        growSchedule(w);
+        const int segments = w.curProjectWidget->tree()->generalSegments.size();
+
+        if (command == "close")
+            w.slotClose();
+        else if (command == "new")
+            w.slotNewDoc();
+        else
+            w.slotOpenDoc();
+        QCOMPARE(prompts.questions, QStringList{"Do you want to save the current schedule?"});
+        QCOMPARE(prompts.fileDialogs, QStringList{"Save As"}); // no open dialog followed
+        QVERIFY(w.isVisible());
+        ProjectTree *tree = w.curProjectWidget->tree();
+        QCOMPARE(tree->generalSegments.size(), segments);
+        QCOMPARE(tree->generalSegments.last()->name, QStringLiteral("Extra9"));
+        QVERIFY(AppContext::currentSchedulePath.isEmpty());
+        QVERIFY(QSettings(env.path("setting.ini"), QSettings::IniFormat).value("CloseType").toString()
+                != QLatin1String("normal"));
     }
 
     void saveAfterNewAsksForAName()

@@ -1,14 +1,21 @@
 // General play always comes back: two general programs with a timing or a
 // cycle insertion, a segment whose time window comes after an insertion,
-// and pauses that outlast a program's length or an insertion's duration.
+// pauses that outlast a program's length or an insertion's duration, and
+// insertions whose file holds play settings the editor never writes.
 // Each case plays on the fake clock with the play invariants watched
 // (support/PlayWatch.h) and says, second by second, which programs show.
 
+#include "editor/ProjectTree.h"
+#include "editor/ProjectWidget.h"
+#include "model/ScheduleRecords.h"
+#include "support/MessageLog.h"
+#include "support/Probes.h"
 #include "support/ScheduleSimulation.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QtEndian>
 #include <QtTest>
 
 #include <functional>
@@ -148,6 +155,90 @@ const QList<Scenario> &scenarios()
     return list;
 }
 
+// An insertion whose file holds a play setting the editor never writes,
+// beside a general program that loops (mode 2, which stays a loop).
+struct UnwrittenPlay
+{
+    const char *name;
+    std::function<void(ScheduleBuilder &)> build;
+    QString readAs; // the inserted segment's play settings once read
+    QString field;  // the one value logged, as the log names it
+    int found;      // what the file held there
+    QList<QPair<int, QString>> shows;
+};
+
+void loopingGeneral(ScheduleBuilder &b)
+{
+    b.addDisplayWindow("D", 64, 36);
+    b.addGeneral("G");
+    b.addProgram("P", 2);
+    b.addWindow("W", {2});
+}
+
+// A cycle segment every two minutes, or a timing segment at 3 s, with one
+// program of one picture of 2 s.
+void cycleOf(ScheduleBuilder &b, int playMode, int passes)
+{
+    loopingGeneral(b);
+    b.addCycle("C", 2, playMode, 0, 10)->playTimes = passes;
+    b.addProgram("CP");
+    b.addWindow("W", {2});
+}
+
+void timingOf(ScheduleBuilder &b, int playMode, int passes)
+{
+    loopingGeneral(b);
+    b.addTiming("T", playMode, 0, 10)->playTimes = passes;
+    b.addTimePoint(at(3));
+    b.addProgram("TP");
+    b.addWindow("W", {2});
+}
+
+const QList<UnwrittenPlay> &unwrittenPlays()
+{
+    // A cycle insertion of 1:00 at 120 s, a timing one of 5:00 at 3 s; one
+    // pass of either takes 2 s. The next cycle is due at 240 s.
+    const QList<QPair<int, QString>> cycleMinute
+        = {{119, "G/P"}, {121, "C/CP"}, {178, "C/CP"}, {182, "G/P"}, {239, "G/P"}};
+    const QList<QPair<int, QString>> timingFiveMinutes = {{2, "G/P"}, {4, "T/TP"}, {301, "T/TP"}, {305, "G/P"}};
+    static const QList<UnwrittenPlay> list = {
+        {"cycle segment of mode 2", [](ScheduleBuilder &b) { cycleOf(b, 2, 1); }, "mode 0 for 1:00",
+         "cycle segment play mode", 2, cycleMinute},
+        {"cycle segment of mode -1", [](ScheduleBuilder &b) { cycleOf(b, -1, 1); }, "mode 0 for 1:00",
+         "cycle segment play mode", -1, cycleMinute},
+        {"timing segment of mode 7", [](ScheduleBuilder &b) { timingOf(b, 7, 1); }, "mode 0 for 5:00",
+         "timing segment play mode", 7, timingFiveMinutes},
+        {"timing segment of mode 2", [](ScheduleBuilder &b) { timingOf(b, 2, 1); }, "mode 0 for 5:00",
+         "timing segment play mode", 2, timingFiveMinutes},
+        {"cycle segment of no passes",
+         [](ScheduleBuilder &b) { cycleOf(b, 1, 0); },
+         "mode 1, 1 pass(es)",
+         "cycle segment play value",
+         0,
+         {{121, "C/CP"}, {124, "G/P"}, {239, "G/P"}}},
+        {"timing segment of no passes",
+         [](ScheduleBuilder &b) { timingOf(b, 1, 0); },
+         "mode 1, 1 pass(es)",
+         "timing segment play value",
+         0,
+         {{4, "T/TP"}, {7, "G/P"}, {60, "G/P"}}},
+    };
+    return list;
+}
+
+template <typename Segment>
+QString playSettings(const Segment *segment)
+{
+    if (!segment)
+        return QStringLiteral("no segment");
+    if (segment->playMode == 1)
+        return QStringLiteral("mode 1, %1 pass(es)").arg(segment->playTimes);
+    return QStringLiteral("mode %1 for %2:%3")
+        .arg(segment->playMode)
+        .arg(segment->playMinutes)
+        .arg(segment->playSeconds, 2, 10, QLatin1Char('0'));
+}
+
 QString shownPrograms(Widget &w)
 {
     QStringList shown;
@@ -238,6 +329,66 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
         QVERIFY2(outcome.violations.isEmpty(), qPrintable(outcome.violations.join('\n')));
         QVERIFY(outcome.figures.rows > 0);
+    }
+
+    void insertionsTheEditorNeverWritesEnd_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < unwrittenPlays().size(); ++i)
+            QTest::newRow(unwrittenPlays().at(i).name) << i;
+    }
+
+    // Only a length or passes end an insertion: any other mode is read as a
+    // length, a count of no passes as one pass, and the value and its place
+    // in the file are logged once.
+    void insertionsTheEditorNeverWritesEnd()
+    {
+        QFETCH(int, index);
+        const UnwrittenPlay &row = unwrittenPlays().at(index);
+        TestEnvironment env;
+        ScriptedPrompts prompts;
+        SimulatedCase c;
+        c.seed = quint64(100 + index);
+        c.start = kStart;
+        c.displayNames = QStringList{"D"};
+        c.schedule = std::make_unique<ScheduleBuilder>(env.path(QString()));
+        row.build(*c.schedule);
+        c.seconds = row.shows.last().first + 1;
+        QString error;
+        QVERIFY2(c.schedule->save(env.path("written.qvsc"), &error), qPrintable(error));
+        const QByteArray written = fileBytes(env.path("written.qvsc"));
+
+        MessageLog log;
+        QStringList wrong;
+        QString readAs;
+        ScheduleSimulation simulation(*dispatcher, simulatedClock(), env.path(QString()));
+        const ScheduleSimulation::Outcome outcome = simulation.run(c, [&](qint64 second, Widget &w) {
+            if (second == 1) {
+                const ProjectTree *tree = w.projectWidgets.first()->tree();
+                readAs = row.field.startsWith("cycle") ? playSettings(tree->cycleSegments.value(0))
+                                                       : playSettings(tree->timingSegments.value(0));
+            }
+            for (const auto &expected : row.shows) {
+                if (expected.first == second && shownPrograms(w) != expected.second)
+                    wrong << QStringLiteral("at %1 s: [%2] instead of [%3]")
+                                 .arg(second)
+                                 .arg(shownPrograms(w), expected.second);
+            }
+        });
+        Clock::install(nullptr);
+        QCOMPARE(readAs, row.readAs);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+        QVERIFY2(outcome.violations.isEmpty(), qPrintable(outcome.violations.join('\n')));
+
+        const QStringList logged = log.texts("qv.model");
+        QCOMPARE(logged.size(), 1);
+        const QRegularExpressionMatch match
+            = QRegularExpression(QStringLiteral("%1 (-?\\d+) at offset (\\d+) ").arg(row.field)).match(logged.first());
+        QVERIFY2(match.hasMatch(), qPrintable(logged.first()));
+        QCOMPARE(match.captured(1).toInt(), row.found);
+        const int offset = match.captured(2).toInt();
+        QVERIFY(offset > 0 && offset + 4 <= written.size());
+        QCOMPARE(qFromBigEndian<qint32>(written.constData() + offset), qint32(row.found)); // the place it stands
     }
 };
 

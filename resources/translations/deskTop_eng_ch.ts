@@ -862,6 +862,16 @@
             <numerusform>%1：有 %n 个显示窗口或区域超出了位置 %2 至 %3 或尺寸上限 %4，已调整到范围内</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2 %3 at offset %4 is read as %5</source>
+        <translation>%1：偏移 %4 处的 %2 %3 按 %5 读取</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n more play value(s) were read as others</source>
+        <translation>
+            <numerusform>%1：另有 %n 个播放值按其他值读取</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProgramPanel</name>
@@ -1241,10 +1251,6 @@
     <message>
         <source>%1 is not a schedule: the file is too large</source>
         <translation>%1 不是节目方案：文件过大</translation>
-    </message>
-    <message>
-        <source>cannot read %1: %2</source>
-        <translation>无法读取 %1：%2</translation>
     </message>
     <message>
         <source>%1 is damaged or not a schedule: %2</source>

@@ -863,6 +863,17 @@
             <numerusform>%1: %n display window(s) or area(s) lay outside positions %2 to %3 or sizes up to %4 and were brought inside</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2 %3 at offset %4 is read as %5</source>
+        <translation>%1: %2 %3 at offset %4 is read as %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n more play value(s) were read as others</source>
+        <translation>
+            <numerusform>%1: %n more play value was read as another</numerusform>
+            <numerusform>%1: %n more play values were read as others</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProgramPanel</name>
@@ -1242,10 +1253,6 @@
     <message>
         <source>%1 is not a schedule: the file is too large</source>
         <translation>%1 is not a schedule: the file is too large</translation>
-    </message>
-    <message>
-        <source>cannot read %1: %2</source>
-        <translation>cannot read %1: %2</translation>
     </message>
     <message>
         <source>%1 is damaged or not a schedule: %2</source>
