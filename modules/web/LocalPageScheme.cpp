@@ -124,7 +124,8 @@ void LocalPageScheme::refuse(QWebEngineUrlRequestJob *job, const QString &host, 
     if (m_toldRefusals.contains(host))
         return;
     m_toldRefusals.insert(host);
-    qCInfo(lcPlayback).noquote() << "a local page was not given"
+    const QString folder = m_reaches.value(host).folder();
+    qCInfo(lcPlayback).noquote() << "a local page in" << escapedForLog(folder) << "was not given"
                                  << escapedForLog(job->requestUrl().path(QUrl::FullyDecoded)) << "because" << why
                                  << "(said once a page folder)";
 }
