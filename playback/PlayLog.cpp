@@ -17,6 +17,7 @@
 #include <QMutexLocker>
 #include <QSet>
 #include <QThread>
+#include <QVector>
 #include <QWaitCondition>
 
 #include <deque>
@@ -44,6 +45,14 @@ struct QueuedRow
     QStringList values;
 };
 
+// What the writer is doing with the rows in its hands, which tells shutdown
+// whose they are once it stops waiting for it.
+enum class InHand {
+    Writing,    // not yet committed: the writer takes them back, shutdown keeps them
+    Committing, // their fate is the commit's: shutdown keeps them with their rowids
+    KeptAside   // the writer keeps them in the fallback file itself
+};
+
 // What the GUI thread and the writer share. Made once and never freed: a
 // writer that hangs in the disk at exit may still come back to it.
 struct LogQueue
@@ -61,6 +70,8 @@ struct LogQueue
     quint64 settled = 0; // ever written, kept in the fallback file or dropped
     quint64 dropped = 0; // ever dropped
     quint64 droppedInEpisode = 0;
+    InHand inHand = InHand::Writing; // what is done with the rows in flight
+    QVector<qint64> inFlightRowids;  // while they are committed
     bool stopping = false;
     int limit = PlayLog::kQueueLimit;
     QAtomicInt retryFailedMs = PlayLog::kRetryFailedMs; // read by the writer without the lock
@@ -69,6 +80,14 @@ struct LogQueue
 
 // What shutdown wants of the writer.
 enum WriterState { Running = 0, StopNow = 1, Abandoned = 2 };
+
+QAtomicPointer<void> stepHook;
+
+void reached(const char *step)
+{
+    if (auto hook = reinterpret_cast<PlayLog::StepHook>(stepHook.loadAcquire()))
+        hook(step);
+}
 
 LogQueue &queue()
 {
@@ -97,6 +116,7 @@ protected:
 private:
     enum class Step { Done, Retry };
     Step write(const QString &path, const QList<QStringList> &rows);
+    bool mayCommit(const QVector<qint64> &rowids);
     Step keepInFallback(const QString &path, const QList<QStringList> &rows);
     PlayLogStore &storeFor(const QString &path);
     void runTask(const QueuedTask &task);
@@ -106,6 +126,8 @@ private:
     void recovered(const QString &path);
 
     bool running() const { return m_state->loadAcquire() == Running; }
+    // Shutdown took the rows over: this writer touches neither them nor the queue again.
+    bool abandoned() const { return m_state->loadAcquire() == Abandoned; }
 
     std::shared_ptr<QAtomicInt> m_state;
     std::map<QString, std::unique_ptr<PlayLogStore>> m_stores;
@@ -150,6 +172,7 @@ void LogWriter::run()
         for (auto it = q.rows.begin(); it != q.rows.end() && it->path == path && batch.size() < kBatchRows; ++it)
             batch << it->values;
         q.inFlight = batch.size();
+        q.inHand = InHand::Writing;
         lock.unlock();
         const Step step = write(path, batch);
         lock.relock();
@@ -176,7 +199,8 @@ LogWriter::Step LogWriter::write(const QString &path, const QList<QStringList> &
     if (m_retryAt.value(path, 0) > now)
         return keepInFallback(path, rows);
     PlayLogStore *store = &storeFor(path);
-    const PlayLogStore::Outcome outcome = store->insert(rows);
+    const PlayLogStore::Outcome outcome
+        = store->insert(rows, [this](const QVector<qint64> &rowids) { return mayCommit(rowids); });
     if (!store->movedAsideTo().isEmpty())
         qCWarning(lcPlayback).noquote()
             << translated("the play log %1 is damaged (%2); it was moved aside to %3 and a new one begun")
@@ -184,9 +208,12 @@ LogWriter::Step LogWriter::write(const QString &path, const QList<QStringList> &
     switch (outcome) {
     case PlayLogStore::Outcome::Written:
         recovered(path);
-        if (m_mergeDue.contains(path))
+        // Never beside a shutdown that is keeping rows in the same files.
+        if (running() && m_mergeDue.contains(path))
             mergeKeptRows(path);
         return Step::Done;
+    case PlayLogStore::Outcome::Withdrawn:
+        return Step::Done; // shutdown keeps them
     case PlayLogStore::Outcome::Busy:
         if (!m_busySince.contains(path))
             m_busySince.insert(path, now);
@@ -204,11 +231,47 @@ LogWriter::Step LogWriter::write(const QString &path, const QList<QStringList> &
     return keepInFallback(path, rows);
 }
 
+bool LogWriter::mayCommit(const QVector<qint64> &rowids)
+{
+    reached("inserted");
+    LogQueue &q = queue();
+    {
+        QMutexLocker lock(&q.mutex);
+        if (abandoned())
+            return false;
+        q.inHand = InHand::Committing;
+        q.inFlightRowids = rowids;
+    }
+    reached("committing");
+    return true;
+}
+
 LogWriter::Step LogWriter::keepInFallback(const QString &path, const QList<QStringList> &rows)
 {
+    LogQueue &q = queue();
+    {
+        QMutexLocker lock(&q.mutex);
+        if (abandoned())
+            return Step::Done; // shutdown keeps them
+        q.inHand = InHand::KeptAside;
+    }
+    reached("keeping aside");
     QString error;
     QString keptIn;
-    if (!PlayLogFallback::append(path, rows, &error, &keptIn)) {
+    const bool kept = PlayLogFallback::append(path, rows, &error, &keptIn);
+    bool lost = false;
+    if (!kept) {
+        QMutexLocker lock(&q.mutex);
+        lost = abandoned(); // shutdown left them to this writer
+        if (!lost)
+            q.inHand = InHand::Writing; // they wait in the queue, shutdown's again
+    }
+    if (lost) {
+        qCWarning(lcPlayback).noquote()
+            << translated("%n play log row(s) are lost: %1", rows.size()).arg(escapedForLog(error));
+        return Step::Done;
+    }
+    if (!kept) {
         reportOnce(path + QStringLiteral("#fallback"),
                    translated("%1; the rows wait in the queue").arg(escapedForLog(error)));
         return Step::Retry;
@@ -363,6 +426,27 @@ void keepLeftovers(std::deque<QueuedRow> rows)
     }
 }
 
+// The rows the writer still has in hand when shutdown stops waiting for it
+// (at the head of `rows`): those it keeps in the fallback file itself leave
+// `rows` (their number is returned); those it may be committing carry their
+// rowids, so that adding them back never adds what the commit wrote.
+int takeOverRowsInHand(const LogQueue &q, std::deque<QueuedRow> &rows)
+{
+    const int inHand = qMin(q.inFlight, int(rows.size()));
+    switch (q.inHand) {
+    case InHand::Writing:
+        return 0;
+    case InHand::KeptAside:
+        rows.erase(rows.begin(), rows.begin() + inHand);
+        return inHand;
+    case InHand::Committing:
+        for (int i = 0; i < inHand && i < q.inFlightRowids.size(); ++i)
+            rows[size_t(i)].values << QString::number(q.inFlightRowids.at(i));
+        return 0;
+    }
+    return 0;
+}
+
 } // namespace
 
 namespace PlayLog {
@@ -462,14 +546,18 @@ void shutdown(int deadlineMs)
     // A write under way is given the time of one attempt to end.
     const bool ended = writer->wait(PlayLogStore::kBusyTimeoutMs * 4 + 1000);
     std::deque<QueuedRow> leftovers;
+    int keptByWriter = 0;
     {
         QMutexLocker lock(&q.mutex);
         q.writerState->storeRelease(Abandoned); // a writer that hangs touches nothing when it comes back
         leftovers.swap(q.rows);
         q.settled += leftovers.size();
+        keptByWriter = takeOverRowsInHand(q, leftovers);
         q.tasksDone += q.tasks.size(); // the next start does them
         q.tasks.clear();
         q.inFlight = 0;
+        q.inHand = InHand::Writing;
+        q.inFlightRowids.clear();
         if (q.droppedInEpisode > 0) {
             qCWarning(lcPlayback).noquote()
                 << translated("%n play log row(s) were dropped while the queue was full", int(q.droppedInEpisode));
@@ -480,6 +568,9 @@ void shutdown(int deadlineMs)
     keepLeftovers(std::move(leftovers));
     if (ended)
         delete writer; // its stores and their connections went with its thread
+    else if (keptByWriter > 0)
+        qCWarning(lcPlayback).noquote() << "the play log writer hangs in the disk and is left behind, keeping"
+                                        << keptByWriter << "row(s) in the fallback file";
     else
         qCWarning(lcPlayback) << "the play log writer hangs in the disk and is left behind";
     writer = nullptr;
@@ -489,6 +580,11 @@ void shutdown(int deadlineMs)
 void shutdown()
 {
     shutdown(kShutdownDeadlineMs);
+}
+
+void setStepHook(StepHook hook)
+{
+    stepHook.storeRelease(reinterpret_cast<void *>(hook));
 }
 
 void setRetryDelay(int ms)

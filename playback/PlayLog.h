@@ -53,7 +53,11 @@ bool flush(int timeoutMs = 30000);
 
 // Writes what it can within deadlineMs, keeps the rest in the fallback
 // file and stops the writer; the next enqueue starts a new one. Runs by
-// itself when the application object goes away.
+// itself when the application object goes away. Rows a writer that hangs in
+// the disk still has in hand are kept once: it gives up those it has not
+// begun to commit, those it is committing are kept with the rowids the commit
+// gave them (the merge leaves them out if it went through), and those it is
+// adding to the fallback file it keeps itself.
 void shutdown(int deadlineMs);
 void shutdown();
 
@@ -65,6 +69,12 @@ quint64 droppedRows();
 void setQueueLimit(int rows);
 // Another delay than kRetryFailedMs (tests use a short one).
 void setRetryDelay(int ms);
+// Called on the writer's thread at the steps of writing rows: "inserted"
+// (they are in the database's open transaction), "committing" (they are
+// being committed), "keeping aside" (they are being added to the fallback
+// file). Tests hold the writer there, as a disk that stalls would.
+using StepHook = void (*)(const char *step);
+void setStepHook(StepHook hook);
 
 // One row for an item shown from `begin` to `end` (times of day) for
 // `spanMs` milliseconds measured on a clock that never steps: name, length

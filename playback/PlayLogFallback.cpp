@@ -33,7 +33,8 @@ QStringList placesFor(const QString &databasePath)
 QString encode(const QStringList &row)
 {
     QStringList fields;
-    for (int column = 0; column < 7; ++column) {
+    const int columns = row.value(7).isEmpty() ? 7 : 8;
+    for (int column = 0; column < columns; ++column) {
         QString value = row.value(column);
         value.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
         value.replace(QLatin1Char('\t'), QLatin1String("\\t"));
@@ -64,15 +65,44 @@ QStringList decode(const QString &line)
     return fields;
 }
 
+QList<QStringList> readRows(const QByteArray &text)
+{
+    QList<QStringList> rows;
+    QList<QByteArray> lines = text.split('\n');
+    lines.removeLast(); // the end of the text, or a line cut short
+    for (const QByteArray &line : qAsConst(lines)) {
+        if (line.endsWith('\r'))
+            continue; // closed after it was cut short
+        const QStringList row = decode(QString::fromUtf8(line));
+        bool isRowid = false;
+        if (row.size() == 7 || (row.size() == 8 && row.last().toLongLong(&isRowid) > 0 && isRowid))
+            rows << row;
+    }
+    return rows;
+}
+
 namespace {
+// True when the file's last line has no line end: a process ended while appending it.
+bool endsInACutLine(const QString &path)
+{
+    QFile file(path);
+    char last = '\n';
+    if (file.open(QIODevice::ReadOnly) && file.size() > 0 && file.seek(file.size() - 1))
+        file.getChar(&last);
+    return last != '\n';
+}
+
 // The state folder is made when missing; the log's own folder never is.
-bool appendTo(const QString &path, const QByteArray &text, bool makeFolder, QString *error)
+bool appendTo(const QString &path, QByteArray text, bool makeFolder, QString *error)
 {
     QString folderProblem;
     if (makeFolder && !Folders::makeWritable(QFileInfo(path).absolutePath(), &folderProblem)) {
         *error = QCoreApplication::translate("PlayLog", "cannot write %1: %2").arg(path, folderProblem);
         return false;
     }
+    // A cut line closed this way is told from a whole one: a whole line never holds a raw carriage return.
+    if (endsInACutLine(path))
+        text.prepend("\r\n");
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(text) != text.size() || !file.flush()) {
         *error = QCoreApplication::translate("PlayLog", "cannot write %1: %2").arg(path, file.errorString());

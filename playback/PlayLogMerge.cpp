@@ -38,18 +38,9 @@ QStringList batchesOf(const QString &sidePath)
 // The rows of a batch; a line cut short by a process that ended while appending is skipped.
 QList<QStringList> rowsOf(const QString &batchPath, bool *readable)
 {
-    QList<QStringList> rows;
     QFile file(batchPath);
     *readable = file.open(QIODevice::ReadOnly);
-    if (!*readable)
-        return rows;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        const QStringList row = PlayLogFallback::decode(QString::fromUtf8(line));
-        if (row.size() == 7)
-            rows << row;
-    }
-    return rows;
+    return *readable ? PlayLogFallback::readRows(file.readAll()) : QList<QStringList>();
 }
 
 // Sets the side file aside as a batch of its own and adds every batch of it; *added counts the rows new to the log.
@@ -70,8 +61,8 @@ PlayLogStore::Outcome mergeSide(const QString &side, PlayLogStore &store, int *a
         if (!readable)
             return PlayLogStore::Outcome::Failed;
         const QString key = QFileInfo(batch).fileName().mid(QFileInfo(side).fileName().size() + kBatchMark.size());
-        bool wasNew = false;
-        const PlayLogStore::Outcome outcome = store.insertBatch(key, rows, &wasNew);
+        int addedNow = 0;
+        const PlayLogStore::Outcome outcome = store.insertBatch(key, rows, &addedNow);
         if (outcome != PlayLogStore::Outcome::Written)
             return outcome;
         reached("added");
@@ -80,8 +71,7 @@ PlayLogStore::Outcome mergeSide(const QString &side, PlayLogStore &store, int *a
                 << "the merged play log rows in" << escapedForLog(batch) << "cannot be removed";
             return PlayLogStore::Outcome::Failed;
         }
-        if (wasNew)
-            *added += rows.size();
+        *added += addedNow;
     }
     return PlayLogStore::Outcome::Written;
 }

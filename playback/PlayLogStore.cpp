@@ -121,7 +121,75 @@ bool PlayLogStore::batchIsNew(const QString &batchKey, Outcome *outcome, bool *i
     return true;
 }
 
-bool PlayLogStore::insertAll(const QList<QStringList> &rows, const QString &batchKey, Outcome *outcome, bool *wasNew)
+bool PlayLogStore::recordBatch(const QString &batchKey, Outcome *outcome)
+{
+    QSqlQuery record(m_db);
+    if (record.prepare(QStringLiteral("insert into LOGMERGED(batch)values(?)"))) {
+        record.bindValue(0, batchKey);
+        if (record.exec())
+            return true;
+    }
+    *outcome = classify(record.lastError(), tr("write"));
+    return false;
+}
+
+bool PlayLogStore::alreadyHolds(const QStringList &row, bool *holds, Outcome *outcome)
+{
+    *holds = false;
+    bool isNumber = false;
+    const qint64 rowid = row.value(7).toLongLong(&isNumber);
+    if (!isNumber)
+        return true;
+    QSqlQuery find(m_db);
+    if (!find.prepare(QStringLiteral("select name,length,beginDate,endDate,beginTime,endTime,result from LOGINFOS "
+                                     "where rowid = ?"))) {
+        *outcome = classify(find.lastError(), tr("read"));
+        return false;
+    }
+    find.bindValue(0, rowid);
+    if (!find.exec()) {
+        *outcome = classify(find.lastError(), tr("read"));
+        return false;
+    }
+    if (!find.next())
+        return true;
+    *holds = true;
+    for (int column = 0; column < 7 && *holds; ++column)
+        *holds = find.value(column).toString() == row.value(column);
+    return true;
+}
+
+bool PlayLogStore::insertRows(const QList<QStringList> &rows, QVector<qint64> *rowids, Outcome *outcome)
+{
+    QSqlQuery query(m_db);
+    if (!query.prepare(QLatin1String(kInsertStatement))) {
+        *outcome = classify(query.lastError(), tr("write"));
+        return false;
+    }
+    for (const QStringList &row : rows) {
+        bool holds = false;
+        if (!alreadyHolds(row, &holds, outcome))
+            return false;
+        if (holds)
+            continue;
+        for (int column = 0; column < 7; ++column)
+            query.bindValue(column, row.value(column));
+        if (!query.exec()) {
+            *outcome = classify(query.lastError(), tr("write"));
+            return false;
+        }
+        *rowids << query.lastInsertId().toLongLong();
+    }
+    return true;
+}
+
+void PlayLogStore::rollback()
+{
+    QSqlQuery(m_db).exec(QStringLiteral("rollback"));
+}
+
+bool PlayLogStore::insertAll(const QList<QStringList> &rows, const QString &batchKey, const CommitGate &gate,
+                             Outcome *outcome, int *added)
 {
     // Statements rather than QSqlDatabase::transaction(): only they keep
     // SQLite's own code of a failure (a lock held elsewhere is not an error).
@@ -130,47 +198,41 @@ bool PlayLogStore::insertAll(const QList<QStringList> &rows, const QString &batc
         *outcome = classify(control.lastError(), tr("write"));
         return false;
     }
-    QSqlQuery query(m_db);
     bool isNew = true;
-    if (!batchKey.isEmpty() && !batchIsNew(batchKey, outcome, &isNew)) {
-        QSqlQuery(m_db).exec(QStringLiteral("rollback"));
+    QVector<qint64> rowids;
+    bool written = batchKey.isEmpty() || batchIsNew(batchKey, outcome, &isNew);
+    written = written && (!isNew || insertRows(rows, &rowids, outcome));
+    written = written && (!isNew || batchKey.isEmpty() || recordBatch(batchKey, outcome));
+    if (written && gate && !gate(rowids)) {
+        rollback();
+        *outcome = Outcome::Withdrawn;
         return false;
     }
-    bool written = query.prepare(QLatin1String(kInsertStatement));
-    for (int i = 0; isNew && written && i < rows.size(); ++i) {
-        for (int column = 0; column < 7; ++column)
-            query.bindValue(column, rows.at(i).value(column));
-        written = query.exec();
-    }
-    if (isNew && written && !batchKey.isEmpty()) {
-        written = query.prepare(QStringLiteral("insert into LOGMERGED(batch)values(?)"));
-        query.bindValue(0, batchKey);
-        written = written && query.exec();
-    }
     if (written && control.exec(QStringLiteral("commit"))) {
-        *wasNew = isNew;
+        *added = rowids.size();
         return true;
     }
-    *outcome = classify(written ? control.lastError() : query.lastError(), tr("write"));
-    query.finish();
-    QSqlQuery(m_db).exec(QStringLiteral("rollback"));
+    if (written)
+        *outcome = classify(control.lastError(), tr("write"));
+    rollback();
     return false;
 }
 
-PlayLogStore::Outcome PlayLogStore::insert(const QList<QStringList> &rows)
+PlayLogStore::Outcome PlayLogStore::insert(const QList<QStringList> &rows, const CommitGate &gate)
 {
-    bool wasNew = false;
-    return insertOnce(rows, QString(), &wasNew);
+    int added = 0;
+    return insertOnce(rows, QString(), gate, &added);
 }
 
-PlayLogStore::Outcome PlayLogStore::insertBatch(const QString &batchKey, const QList<QStringList> &rows, bool *wasNew)
+PlayLogStore::Outcome PlayLogStore::insertBatch(const QString &batchKey, const QList<QStringList> &rows, int *added)
 {
-    return insertOnce(rows, batchKey, wasNew);
+    return insertOnce(rows, batchKey, CommitGate(), added);
 }
 
-PlayLogStore::Outcome PlayLogStore::insertOnce(const QList<QStringList> &rows, const QString &batchKey, bool *wasNew)
+PlayLogStore::Outcome PlayLogStore::insertOnce(const QList<QStringList> &rows, const QString &batchKey,
+                                               const CommitGate &gate, int *added)
 {
-    *wasNew = false;
+    *added = 0;
     m_movedAsideTo.clear();
     // Two tries: the second one on a fresh file when the first found the file damaged.
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -180,10 +242,10 @@ PlayLogStore::Outcome PlayLogStore::insertOnce(const QList<QStringList> &rows, c
             return Outcome::Failed;
         if (m_ready || ensureTable(&outcome)) {
             m_ready = true;
-            if (insertAll(rows, batchKey, &outcome, wasNew))
+            if (insertAll(rows, batchKey, gate, &outcome, added))
                 return Outcome::Written;
         }
-        if (outcome == Outcome::Busy)
+        if (outcome == Outcome::Busy || outcome == Outcome::Withdrawn)
             return outcome;
         if (!m_damaged) {
             close(); // the next attempt opens again: the disk may have room by then

@@ -1,5 +1,6 @@
 // The play log when its database misbehaves: held by another program,
-// damaged, unwritable, or full; and the bound on what waits.
+// damaged, unwritable, or full; a writer stalled in the disk at the stop;
+// a fallback file cut short; and the bound on what waits.
 
 #include "playback/PlayLog.h"
 #include "playback/PlayLogFallback.h"
@@ -57,6 +58,19 @@ public:
                && read.next();
     }
     void release() { QSqlQuery(db()).exec(QStringLiteral("commit")); }
+    QList<QStringList> rows()
+    {
+        QList<QStringList> result;
+        QSqlQuery query(db());
+        query.exec(QStringLiteral("select * from LOGINFOS order by rowid"));
+        while (query.next()) {
+            QStringList values;
+            for (int column = 0; column < 7; ++column)
+                values << query.value(column).toString();
+            result << values;
+        }
+        return result;
+    }
     QStringList names()
     {
         QStringList result;
@@ -91,6 +105,15 @@ QStringList keptAsideFiles(const QString &database)
     return log.dir().entryList({log.fileName() + QStringLiteral(".fallback*")}, QDir::Files);
 }
 
+// Rows as lines, which a failed comparison shows.
+QStringList asLines(const QList<QStringList> &rows)
+{
+    QStringList lines;
+    for (const QStringList &row : rows)
+        lines << row.join(QLatin1Char('|'));
+    return lines;
+}
+
 // Each name that is not there exactly once, with its count.
 QString notExactlyOnce(const QStringList &names, const QStringList &expected)
 {
@@ -107,6 +130,50 @@ QByteArray bytesOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The writer held at one step of writing, as a disk that stalls holds it, until released.
+QByteArray holdStep;
+QAtomicInt holdArmed;
+QSemaphore writerHeld;
+QSemaphore writerReleased;
+
+void holdWriter(const char *step)
+{
+    if (holdStep != step || !holdArmed.testAndSetOrdered(1, 0))
+        return;
+    writerHeld.release();
+    writerReleased.tryAcquire(1, 120000); // bounded, should a test fail before it releases
+}
+
+// Queues rows 0-9 while the writer is held at `step` from the first of
+// them on, and stops the log while it is still held.
+bool stopWithTheWriterHeldAt(const QString &step)
+{
+    writerHeld.tryAcquire(writerHeld.available());
+    writerReleased.tryAcquire(writerReleased.available());
+    holdStep = step.toUtf8();
+    holdArmed.storeRelease(1);
+    PlayLog::setStepHook(&holdWriter);
+    for (int i = 0; i < 5; ++i)
+        PlayLog::enqueue(row(i));
+    if (!writerHeld.tryAcquire(1, 30000))
+        return false;
+    for (int i = 5; i < 10; ++i) // rows that wait behind those in hand
+        PlayLog::enqueue(row(i));
+    PlayLog::shutdown(500);
+    return true;
+}
+
+// The play log's writer threads of this process (ended ones included until they are gone).
+int writerThreads()
+{
+    int found = 0;
+    for (const QFileInfo &task :
+         QDir(QStringLiteral("/proc/self/task")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (bytesOf(task.filePath() + QStringLiteral("/comm")).trimmed() == "PlayLogWriter")
+            ++found;
+    return found;
 }
 
 } // namespace
@@ -135,6 +202,8 @@ private slots:
 
     void cleanup()
     {
+        PlayLog::setStepHook(nullptr);
+        writerReleased.release(); // a writer still held by a test that failed goes on
         PlayLog::shutdown();
         PlayLog::setQueueLimit(PlayLog::kQueueLimit);
         PlayLog::setRetryDelay(PlayLog::kRetryFailedMs);
@@ -365,6 +434,108 @@ private slots:
         QCOMPARE(keptAsideFiles(m_file), QStringList());
     }
 
+    // The writer stalls in the disk (held by the test) past the stop's wait,
+    // at a step of writing rows; then it goes on, or the program ends under
+    // it. The next start, which writes a row before it adds the rows kept
+    // aside, has every row in the log exactly once.
+    void aWriterHeldPastTheStopLeavesEveryRowOnce_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("released"); // else the program ends while it is held
+        QTest::newRow("before the commit, released") << "inserted" << true;
+        QTest::newRow("in the commit, released") << "committing" << true;
+        QTest::newRow("keeping rows aside, released") << "keeping aside" << true;
+        QTest::newRow("before the commit, the program ends") << "inserted" << false;
+        QTest::newRow("in the commit, the program ends") << "committing" << false;
+    }
+
+    void aWriterHeldPastTheStopLeavesEveryRowOnce()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, released);
+        const bool keptAside = step == QLatin1String("keeping aside");
+        if (keptAside)
+            QVERIFY(QDir().mkpath(m_file)); // the log cannot take rows: they go to the fallback file
+        if (released) {
+            QVERIFY(stopWithTheWriterHeldAt(step));
+            writerReleased.release();
+            QTRY_COMPARE_WITH_TIMEOUT(writerThreads(), 0, 30000);
+        } else {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(QCoreApplication::applicationFilePath(), {"--hold-writer-and-end", m_file, step});
+            QVERIFY(child.waitForFinished(60000));
+            QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        }
+        if (keptAside)
+            QVERIFY(QDir(m_file).removeRecursively());
+
+        PlayLog::enqueue(row(10));
+        QVERIFY(PlayLog::flush());
+        PlayLog::mergeKeptRows();
+        QVERIFY(PlayLog::flush());
+        QStringList expected;
+        for (int i = 0; i <= 10; ++i)
+            expected << row(i).value(0);
+        OtherConnection log(m_file);
+        const QString wrong = notExactlyOnce(log.names(), expected);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(keptAsideFiles(m_file), QStringList());
+    }
+
+    // The program ended in the middle of appending a row to the fallback
+    // file: that row is lost at most; the rows before it and those kept
+    // aside after it all join the log, and nothing made of the cut line does.
+    void aLineCutShortCostsAtMostItsRow_data()
+    {
+        QTest::addColumn<QString>("name"); // of the row being appended
+        QTest::addColumn<int>("kept");     // of its line's bytes
+        QTest::addColumn<bool>("rowsAfter");
+        const QString name = row(9).value(0);
+        const int line = row(9).join(QLatin1Char('\t')).toUtf8().size();
+        QTest::newRow("in the first column") << name << 4 << true;
+        QTest::newRow("right after a tab") << name << name.size() + 1 << true;
+        QTest::newRow("in the last column") << name << line - 3 << true;
+        QTest::newRow("in a character of three bytes") << QStringLiteral("\u8282\u76ee-0009") << 4 << true;
+        QTest::newRow("in the last column, nothing after") << name << line - 3 << false;
+    }
+
+    void aLineCutShortCostsAtMostItsRow()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, kept);
+        QFETCH(bool, rowsAfter);
+        // As a run wrote it: whole lines, then the cut one.
+        QByteArray text;
+        QList<QStringList> whole;
+        for (int i = 0; i < 9; ++i) {
+            whole << row(i);
+            text += row(i).join(QLatin1Char('\t')).toUtf8() + '\n';
+        }
+        QStringList cut = row(9);
+        cut[0] = name;
+        text += cut.join(QLatin1Char('\t')).toUtf8().left(kept);
+        QFile side(PlayLogFallback::pathFor(m_file));
+        QVERIFY(side.open(QIODevice::WriteOnly) && side.write(text) == text.size());
+        side.close();
+        if (rowsAfter) {
+            QList<QStringList> later;
+            for (int i = 10; i < 15; ++i)
+                later << row(i);
+            QString error;
+            QVERIFY2(PlayLogFallback::append(m_file, later, &error), qPrintable(error));
+            whole << later;
+        }
+
+        PlayLog::mergeKeptRows();
+        QVERIFY(PlayLog::flush());
+        OtherConnection log(m_file);
+        QList<QStringList> rows = log.rows();
+        rows.removeOne(cut); // whole, it may have come through
+        QCOMPARE(asLines(rows), asLines(whole));
+        QCOMPARE(keptAsideFiles(m_file), QStringList());
+    }
+
     void anotherUsersReadOnlyFile()
     {
         if (::geteuid() != 0)
@@ -514,6 +685,12 @@ int main(int argc, char *argv[])
             write(args.value(4).toInt(), args.value(6).toInt());
         PlayLog::shutdown();
         return 0;
+    }
+    if (args.value(1) == QLatin1String("--hold-writer-and-end")) {
+        PlayLog::setDatabasePath(args.value(2));
+        if (!stopWithTheWriterHeldAt(args.value(3)))
+            return 3;
+        ::raise(SIGKILL);
     }
     if (args.value(1) == QLatin1String("--merge-and-end-at")) {
         static QByteArray endAt = args.value(3).toUtf8();
