@@ -563,7 +563,8 @@ private slots:
             e.w.slotDisplayWindowChecked(first);
             e.w.slotDeleteDisplayWindow();
         } else if (removal == "new") {
-            e.w.slotNewDoc(); // "save first?" Yes, then no name: nothing saved
+            e.prompts.answer = QMessageBox::No; // "save first?" No: nothing saved
+            e.w.slotNewDoc();
         } else if (removal == "open") {
             e.prompts.fileName = e.env.path("kept.qvsc"); // saved first, then opened again
             e.w.slotOpenDoc();
