@@ -65,6 +65,7 @@ struct LogQueue
     std::deque<QueuedTask> tasks;
     quint64 tasksQueued = 0;
     quint64 tasksDone = 0;
+    int tasksInHand = 0; // taken by the writer, not yet done
     int inFlight = 0;    // rows at the head the writer is writing now
     quint64 queued = 0;  // ever queued
     quint64 settled = 0; // ever written, kept in the fallback file or dropped
@@ -154,6 +155,7 @@ void LogWriter::run()
         if (!q.tasks.empty()) {
             std::deque<QueuedTask> tasks;
             tasks.swap(q.tasks);
+            q.tasksInHand = int(tasks.size());
             lock.unlock();
             for (const QueuedTask &task : tasks)
                 runTask(task);
@@ -161,6 +163,7 @@ void LogWriter::run()
             if (m_state->loadAcquire() == Abandoned)
                 return;
             q.tasksDone += tasks.size();
+            q.tasksInHand = 0;
             q.progress.wakeAll();
             continue;
         }
@@ -553,8 +556,10 @@ void shutdown(int deadlineMs)
         leftovers.swap(q.rows);
         q.settled += leftovers.size();
         keptByWriter = takeOverRowsInHand(q, leftovers);
-        q.tasksDone += q.tasks.size(); // the next start does them
+        // The next start does them; those a writer that hangs still has in hand it may yet finish.
+        q.tasksDone += q.tasks.size() + q.tasksInHand;
         q.tasks.clear();
+        q.tasksInHand = 0;
         q.inFlight = 0;
         q.inHand = InHand::Writing;
         q.inFlightRowids.clear();

@@ -5,10 +5,13 @@
 #include "base/AppContext.h"
 #include "platform/Folders.h"
 
+#include <QAtomicPointer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 
 namespace PlayLogFallback {
 
@@ -82,6 +85,24 @@ QList<QStringList> readRows(const QByteArray &text)
 }
 
 namespace {
+QAtomicPointer<void> stepHook;
+
+// Held by every append and every setting aside: a file renamed while an
+// append had it open would take the append's rows along into a batch that
+// has perhaps been read already and is removed once merged. Never freed: a
+// writer that hangs in the disk at exit may still come back to it.
+QMutex &filesLock()
+{
+    static QMutex *lock = new QMutex;
+    return *lock;
+}
+
+void reached(const char *step)
+{
+    if (auto hook = reinterpret_cast<StepHook>(stepHook.loadAcquire()))
+        hook(step);
+}
+
 // True when the file's last line has no line end: a process ended while appending it.
 bool endsInACutLine(const QString &path)
 {
@@ -104,13 +125,21 @@ bool appendTo(const QString &path, QByteArray text, bool makeFolder, QString *er
     if (endsInACutLine(path))
         text.prepend("\r\n");
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(text) != text.size() || !file.flush()) {
+    const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Append);
+    if (opened)
+        reached("opened");
+    if (!opened || file.write(text) != text.size() || !file.flush()) {
         *error = QCoreApplication::translate("PlayLog", "cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
     return true;
 }
 } // namespace
+
+void setStepHook(StepHook hook)
+{
+    stepHook.storeRelease(reinterpret_cast<void *>(hook));
+}
 
 bool append(const QString &databasePath, const QList<QStringList> &rows, QString *error, QString *keptIn)
 {
@@ -119,6 +148,7 @@ bool append(const QString &databasePath, const QList<QStringList> &rows, QString
     QByteArray text;
     for (const QStringList &row : rows)
         text += encode(row).toUtf8() + '\n';
+    QMutexLocker lock(&filesLock());
     QStringList problems;
     const QStringList places = placesFor(databasePath);
     for (const QString &place : places) {
@@ -133,6 +163,18 @@ bool append(const QString &databasePath, const QList<QStringList> &rows, QString
     if (error)
         *error = problems.join(QStringLiteral("; "));
     return false;
+}
+
+bool setAside(const QString &placePath, const QString &batchPath)
+{
+    QMutex &lock = filesLock();
+    if (!lock.tryLock()) {
+        reached("waiting");
+        lock.lock();
+    }
+    const bool renamed = QFile::rename(placePath, batchPath);
+    lock.unlock();
+    return renamed;
 }
 
 } // namespace PlayLogFallback

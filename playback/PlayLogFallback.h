@@ -36,4 +36,15 @@ QList<QStringList> readRows(const QByteArray &text);
 // False, with *error set (the reason of each place), when none does.
 bool append(const QString &databasePath, const QList<QStringList> &rows, QString *error, QString *keptIn = nullptr);
 
+// Renames the file at `placePath` to `batchPath` between two appends, never
+// during one: the rows of an append are all in the renamed file, or all in
+// the fresh file begun after it. False when it cannot be renamed.
+bool setAside(const QString &placePath, const QString &batchPath);
+
+// Called at the steps of using the files: "opened" (an append has its file
+// open and has written nothing yet), "waiting" (setting a file aside waits
+// for an append under way to end). Tests hold a thread there.
+using StepHook = void (*)(const char *step);
+void setStepHook(StepHook hook);
+
 } // namespace PlayLogFallback

@@ -48,7 +48,8 @@ PlayLogStore::Outcome mergeSide(const QString &side, PlayLogStore &store, int *a
 {
     if (QFileInfo::exists(side)) {
         const QString batch = side + kBatchMark + QUuid::createUuid().toString(QUuid::WithoutBraces);
-        if (!QFile::rename(side, batch)) {
+        reached("setting aside");
+        if (!PlayLogFallback::setAside(side, batch)) {
             qCWarning(lcPlayback).noquote()
                 << "the kept-aside play log rows in" << escapedForLog(side) << "cannot be set aside";
             return PlayLogStore::Outcome::Failed;
@@ -60,6 +61,7 @@ PlayLogStore::Outcome mergeSide(const QString &side, PlayLogStore &store, int *a
         const QList<QStringList> rows = rowsOf(batch, &readable);
         if (!readable)
             return PlayLogStore::Outcome::Failed;
+        reached("read");
         const QString key = QFileInfo(batch).fileName().mid(QFileInfo(side).fileName().size() + kBatchMark.size());
         int addedNow = 0;
         const PlayLogStore::Outcome outcome = store.insertBatch(key, rows, &addedNow);

@@ -3,7 +3,8 @@
 // Rows kept aside in the fallback files (next to the log, and in the user's
 // state folder) go back into the play log once it takes rows again. Each
 // file is first renamed to a batch of its own, in its folder, under a unique
-// key (rows kept aside meanwhile start a fresh file); each batch is added
+// key, between two appends to it (PlayLogFallback::setAside: rows kept aside
+// meanwhile start a fresh file, never join a batch); each batch is added
 // with its key in one transaction and only then removed. A process
 // killed at any point leaves either a batch not yet in the log or one the
 // log already holds: every row reaches the log exactly once.
@@ -23,8 +24,10 @@ bool pending(const QString &databasePath);
 // tried again later. *added counts the rows added now.
 PlayLogStore::Outcome merge(const QString &databasePath, PlayLogStore &store, int *added = nullptr);
 
-// Called on the writer's thread after each step of a merge ("set aside",
-// "added"); tests end the process there.
+// Called on the writer's thread at the steps of a merge: "setting aside"
+// (a fallback file is about to be renamed to a batch), "set aside", "read"
+// (a batch's rows are read), "added"; tests end the process or hold the
+// writer there.
 using StepHook = void (*)(const char *step);
 void setStepHook(StepHook hook);
 

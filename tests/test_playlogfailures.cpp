@@ -11,7 +11,9 @@
 #include <QtSql>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -165,6 +167,83 @@ bool stopWithTheWriterHeldAt(const QString &step)
     return true;
 }
 
+// Threads met at chosen steps of a merge and of an append to a fallback
+// file (their step hooks): every step reached is noted; a thread reaching a
+// held step waits there, as in a disk that stalls, until it is let go.
+class Steps
+{
+public:
+    void hold(const QByteArray &step)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_held.insert(step);
+    }
+    void letGo(const QByteArray &step)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_held.remove(step);
+        m_changed.wakeAll();
+    }
+    // Run once, on the thread that reaches the step, before it is held there.
+    void whenReached(const QByteArray &step, std::function<void()> action)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_actions.insert(step, std::move(action));
+    }
+    // Until any of the steps has been reached.
+    bool waitFor(const QList<QByteArray> &any)
+    {
+        QMutexLocker lock(&m_mutex);
+        QDeadlineTimer deadline(30000);
+        const auto anyReached = [&] {
+            return std::any_of(any.begin(), any.end(),
+                               [this](const QByteArray &step) { return m_reached.contains(step); });
+        };
+        while (!anyReached())
+            if (!m_changed.wait(&m_mutex, deadline))
+                return false;
+        return true;
+    }
+    // Lets every thread go and forgets everything (a test that failed leaves nobody held).
+    void reset()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_held.clear();
+        m_reached.clear();
+        m_actions.clear();
+        m_changed.wakeAll();
+    }
+    void reach(const QByteArray &step)
+    {
+        std::function<void()> action;
+        {
+            QMutexLocker lock(&m_mutex);
+            m_reached.insert(step);
+            m_changed.wakeAll();
+            action = m_actions.take(step);
+        }
+        if (action)
+            action();
+        QMutexLocker lock(&m_mutex);
+        QDeadlineTimer deadline(120000); // bounded, should a test fail before it lets go
+        while (m_held.contains(step) && m_changed.wait(&m_mutex, deadline)) { }
+    }
+
+private:
+    QMutex m_mutex;
+    QWaitCondition m_changed;
+    QSet<QByteArray> m_held;
+    QSet<QByteArray> m_reached;
+    QHash<QByteArray, std::function<void()>> m_actions;
+};
+
+Steps steps;
+
+void atStep(const char *step)
+{
+    steps.reach(step);
+}
+
 // The play log's writer threads of this process (ended ones included until they are gone).
 int writerThreads()
 {
@@ -203,7 +282,10 @@ private slots:
     void cleanup()
     {
         PlayLog::setStepHook(nullptr);
+        PlayLogMerge::setStepHook(nullptr);
+        PlayLogFallback::setStepHook(nullptr);
         writerReleased.release(); // a writer still held by a test that failed goes on
+        steps.reset();
         PlayLog::shutdown();
         PlayLog::setQueueLimit(PlayLog::kQueueLimit);
         PlayLog::setRetryDelay(PlayLog::kRetryFailedMs);
@@ -476,6 +558,59 @@ private slots:
         QVERIFY(PlayLog::flush());
         QStringList expected;
         for (int i = 0; i <= 10; ++i)
+            expected << row(i).value(0);
+        OtherConnection log(m_file);
+        const QString wrong = notExactlyOnce(log.names(), expected);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(keptAsideFiles(m_file), QStringList());
+    }
+
+    // A merge of kept-aside rows is under way when the program stops with
+    // rows still queued: the stop's append has the fallback file open when
+    // the merge comes to set it aside, and the merge then stalls (held) once
+    // it has set its batch aside, or read it. Every row reaches the log once:
+    // none is appended to a batch the merge has taken and then removes.
+    void rowsKeptAsideAtTheStopBesideAMergeLandOnce_data()
+    {
+        QTest::addColumn<QByteArray>("heldAfter");
+        QTest::newRow("merge held after setting its batch aside") << QByteArray("set aside");
+        QTest::newRow("merge held after reading its batch") << QByteArray("read");
+    }
+
+    void rowsKeptAsideAtTheStopBesideAMergeLandOnce()
+    {
+        QFETCH(QByteArray, heldAfter);
+        QList<QStringList> kept;
+        for (int i = 0; i < 5; ++i)
+            kept << row(i);
+        QString error;
+        QVERIFY2(PlayLogFallback::append(m_file, kept, &error), qPrintable(error));
+        steps.hold("setting aside");
+        steps.hold(heldAfter);
+        // The stop's append has its file open: the merge goes on, until it is
+        // held or has to wait for the append.
+        steps.whenReached("opened", [heldAfter] {
+            steps.letGo("setting aside");
+            steps.waitFor({heldAfter, "waiting"});
+        });
+        PlayLogMerge::setStepHook(&atStep);
+        PlayLogFallback::setStepHook(&atStep);
+        PlayLog::mergeKeptRows();
+        QVERIFY(steps.waitFor({"setting aside"}));
+        for (int i = 5; i < 10; ++i) // they wait behind the merge and are kept aside by the stop
+            PlayLog::enqueue(row(i));
+        PlayLog::shutdown(500);
+        QVERIFY(steps.waitFor({"opened"}));
+        QVERIFY(steps.waitFor({heldAfter}));
+        steps.letGo(heldAfter);
+        QTRY_COMPARE_WITH_TIMEOUT(writerThreads(), 0, 30000);
+
+        PlayLogMerge::setStepHook(nullptr);
+        PlayLogFallback::setStepHook(nullptr);
+        PlayLog::mergeKeptRows(); // as the next start does
+        QVERIFY(PlayLog::flush());
+        QStringList expected;
+        for (int i = 0; i < 10; ++i)
             expected << row(i).value(0);
         OtherConnection log(m_file);
         const QString wrong = notExactlyOnce(log.names(), expected);
