@@ -1,17 +1,22 @@
 // A stream against a real libmpv, once per program's back end: an ffmpeg
 // clip served over HTTP on 127.0.0.1 plays at the item's volume and stops
 // playing when its item ends; streams that never open hold their stay and are
-// logged as failed; a playlist is followed without flooding its server.
+// logged as failed; a playlist is followed without flooding its server, nor
+// the log when nothing answers its entries; what libmpv says of an address
+// with control characters in it is one line of the log, escaped.
 
 #include "playback/content/StreamPlayer.h"
 #include "playback/video/PlayLabel.h"
 #include "support/LocalHttpServer.h"
+#include "support/MessageLog.h"
 #include "support/PlayFixture.h"
 #include "support/VideoClips.h"
 
 #include <QFile>
 #include <QTcpServer>
 #include <QtTest>
+
+#include <algorithm>
 
 class StreamVideoTest : public QObject
 {
@@ -21,22 +26,28 @@ private:
     QTemporaryDir m_dir;
     QByteArray m_clip;
 
-    // Plays one stream item of `seconds` at `address` and returns the rows of its showing.
-    static QList<QStringList> playStream(const QString &address, int seconds)
+    // Plays `showings` stream items of `seconds` at `address`, one after the
+    // other, and returns the rows of their showings.
+    static QList<QStringList> playStream(const QString &address, int seconds, int showings = 1)
     {
         PlayFixture f;
         Clock::install(nullptr);
         f.addGeneral("G");
         f.addProgram("P", SegmentType::General, 2);
-        CommonWinObject *window = f.addWindow("W", 2, 5);
-        QVLedMediaObject *stream = window->media.value(0);
-        stream->kind = MediaKind::Streaming;
-        stream->streaming.address = address;
-        stream->streaming.timeLength = QTime(0, 0, seconds);
+        CommonWinObject *window = f.addWindow("W", showings + 1, 5);
+        for (int i = 0; i < showings; ++i) {
+            QVLedMediaObject *stream = window->media.value(i);
+            stream->kind = MediaKind::Streaming;
+            stream->streaming.address = address;
+            stream->streaming.timeLength = QTime(0, 0, seconds);
+        }
         f.tree->slotStartPlay(f.display);
         CommonPlayWindow *area = f.area(window);
         area->owner->show();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == window->media.value(1), 20000 + seconds * 1000); }();
+        [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == window->media.value(showings),
+                                     20000 + showings * seconds * 1000);
+        }();
         return f.loggedRows();
     }
 
@@ -191,6 +202,61 @@ private slots:
         QVERIFY2(paths.size() <= mostRequests, qPrintable(asked));
         // Loads keep a second apart.
         QVERIFY2(server.mostRequestsWithin(900) <= mostInASecond, qPrintable(asked));
+    }
+
+    // libmpv names the address it cannot open, and cuts its line at the
+    // address's line break: the log has it as one line, the break and the
+    // escape sequence written escaped, and no line with a control character.
+    void anAddressWithControlCharactersIsOneLineOfTheLog()
+    {
+        QTcpServer closed; // a port nobody listens on once it is closed again
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const QString address = QStringLiteral("http://127.0.0.1:%1/live").arg(closed.serverPort());
+        closed.close();
+        MessageLog log;
+        const QList<QStringList> rows = playStream(address + "\x1b[2J\nqv.playback: forged", 2);
+        QCOMPARE(rows.value(0).value(6), QString("failed"));
+        // libmpv's lines come on a queue of their own and may follow the failure.
+        QTRY_VERIFY_WITH_TIMEOUT(!log.texts("qv.video").filter("libmpv").filter(address).isEmpty(), 20000);
+        const QStringList said = log.texts("qv.video");
+        const QString all = said.join('\n');
+        QVERIFY2(said.filter("libmpv").filter(address + "\\x1b[2J\\nqv.playback: forged").size() == 1, qPrintable(all));
+        QVERIFY2(std::none_of(said.cbegin(), said.cend(),
+                              [](const QString &line) {
+                                  return std::any_of(line.cbegin(), line.cend(),
+                                                     [](QChar c) { return c.unicode() < 0x20; });
+                              }),
+                 qPrintable(all));
+    }
+
+    // A playlist of addresses where nothing answers, shown three times in a
+    // row: libmpv tries every entry at every showing and says twice why each
+    // fails, but of all that one line reaches the log in a minute, and the
+    // playlist's failure is told once.
+    void aPlaylistOfDeadEntriesWritesALineAMinute()
+    {
+        QTcpServer closed; // a port nobody listens on once it is closed again
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 deadPort = closed.serverPort();
+        const QString dead = QStringLiteral("http://127.0.0.1:%1/").arg(deadPort);
+        closed.close();
+        LocalHttpServer server;
+        QByteArray playlist = "#EXTM3U\n";
+        for (const char *entry : {"cam-north.ts", "lobby.ts", "canteen.ts"})
+            playlist += dead.toUtf8() + entry + "\n";
+        server.answers["/cameras.m3u"] = {200, "audio/x-mpegurl", playlist};
+        MessageLog log;
+
+        const QList<QStringList> rows = playStream(server.url("/cameras.m3u"), 4, 3);
+        QCOMPARE(rows.size(), 3);
+        for (const QStringList &row : rows)
+            QCOMPARE(row.value(6), QString("failed"));
+        QCOMPARE(server.requests.size(), 3); // the playlist, at every showing
+        const QStringList said = log.texts("qv.video");
+        const QString all = said.join('\n');
+        QCOMPARE(said.filter(QStringLiteral("cannot play stream")).size(), 1);
+        // Each entry's lines name the port where nothing answers: the first entry tried tells why.
+        QVERIFY2(said.filter(QStringLiteral("127.0.0.1:%1").arg(deadPort)).size() == 1, qPrintable(all));
     }
 };
 

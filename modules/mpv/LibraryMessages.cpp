@@ -3,10 +3,12 @@
 #include "modules/mpv/LibraryMessages.h"
 
 #include "modules/mpv/MpvLog.h"
+#include "modules/mpv/PlayerLines.h"
 
 #include <mpv/client.h>
 #include <spa/support/log.h>
 
+#include <QElapsedTimer>
 #include <QMetaObject>
 #include <QObject>
 
@@ -137,15 +139,18 @@ void catchWayland()
 struct Anchor : QObject
 {
     mpv_handle *handle = nullptr;
+    PlayerLines lines;
+    QElapsedTimer clock;
 
-    void drain() const
+    void drain()
     {
         while (const mpv_event *event = mpv_wait_event(handle, 0)) {
             if (event->event_id == MPV_EVENT_NONE || event->event_id == MPV_EVENT_SHUTDOWN)
-                return;
+                break;
             if (event->event_id == MPV_EVENT_LOG_MESSAGE)
-                MpvLog::libmpvLine(*static_cast<const mpv_event_log_message *>(event->data));
+                lines.take(*static_cast<const mpv_event_log_message *>(event->data), clock.elapsed());
         }
+        lines.flush(clock.elapsed());
     }
 };
 
@@ -169,6 +174,7 @@ void startAnchor()
     // Left to the end of the process: FFmpeg may write until then.
     auto *anchor = new Anchor;
     anchor->handle = handle;
+    anchor->clock.start();
     // libmpv's thread calls this: it only queues the drain onto the GUI thread.
     mpv_set_wakeup_callback(
         handle,

@@ -40,6 +40,8 @@ public:
     // The opened file's entry, from libmpv's reply to the open.
     void accept(qint64 entryId);
     bool owns(qint64 entryId) const;
+    // `entryId` is one that a playlist of the file named, not the file itself.
+    bool isNamed(qint64 entryId) const { return owns(entryId) && entryId != m_root; }
 
     // libmpv is about to load `address` for `entryId`. The first entry seen
     // after begin() is taken for the opened file's when its reply has not come.

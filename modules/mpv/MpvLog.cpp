@@ -4,20 +4,26 @@
 
 #include "base/Log.h"
 #include "modules/mpv/MessageBudget.h"
-
-#include <mpv/client.h>
+#include "modules/mpv/PlaylistLines.h"
 
 #include <QElapsedTimer>
 
 namespace MpvLog {
 
-void libmpvLine(const mpv_event_log_message &message)
+void libmpvLine(const Line &line, const Origin &origin, qint64 nowMs)
 {
-    const QString prefix = QString::fromUtf8(message.prefix);
-    const QString text = QString::fromUtf8(message.text).trimmed();
-    if (!ReasonLog::firstTime(ReasonLog::topicOf(prefix, text), prefix + QLatin1Char(' ') + text))
+    const QString text = line.text.trimmed();
+    if (text.isEmpty())
         return;
-    // Every player drains on the GUI thread: one budget for all of them.
+    // Every player drains on the GUI thread: one state for all of them.
+    static PlaylistLines playlists;
+    const bool ofPlaylist = !origin.playlist.isEmpty();
+    if (ofPlaylist && !playlists.mayWrite(origin.playlist, origin.entry, nowMs))
+        return;
+    if (!ReasonLog::firstTime(ReasonLog::topicOf(line.prefix, text), line.prefix + QLatin1Char(' ') + text))
+        return;
+    if (ofPlaylist)
+        playlists.wrote(origin.playlist, origin.entry, nowMs);
     static QElapsedTimer clock;
     static MessageBudget budget(kMostMessagesPerMinute);
     if (!clock.isValid())
@@ -28,8 +34,9 @@ void libmpvLine(const mpv_event_log_message &message)
         qCWarning(lcVideo).noquote() << "libmpv:" << leftOut << "further messages left out in a minute";
     if (!admitted)
         return;
-    qCWarning(lcVideo).noquote()
-        << QStringLiteral("libmpv %1 [%2] %3").arg(QString::fromUtf8(message.level), prefix, text);
+    qCWarning(lcVideo).noquote() << QStringLiteral("libmpv %1 [%2] %3")
+                                        .arg(escapedForLog(line.level), escapedForLog(line.prefix),
+                                             escapedForLog(text));
 }
 
 void libraryLine(ReasonLog::Topic topic, const char *library, const QString &text)
@@ -37,7 +44,7 @@ void libraryLine(ReasonLog::Topic topic, const char *library, const QString &tex
     const QString line = text.trimmed();
     if (line.isEmpty() || !ReasonLog::firstTime(topic, QLatin1String(library) + QLatin1Char(' ') + line))
         return;
-    qCWarning(lcVideo).noquote() << library + QStringLiteral(": ") + line;
+    qCWarning(lcVideo).noquote() << library + QStringLiteral(": ") + escapedForLog(line);
 }
 
 } // namespace MpvLog

@@ -5,7 +5,6 @@
 
 #include "base/Log.h"
 #include "modules/mpv/LibraryMessages.h"
-#include "modules/mpv/MpvLog.h"
 
 #include <mpv/client.h>
 
@@ -199,6 +198,7 @@ void MpvSession::open(const QString &path, double startSeconds)
 {
     stopHeld();
     m_path = path;
+    m_lines.opened(path);
     m_loads.begin();
     m_current = false;
     m_playedSeconds = 0;
@@ -276,6 +276,7 @@ QList<MpvReport> MpvSession::takeReports()
             break;
         handleEvent(*event, &reports);
     }
+    m_lines.flush(nowMs());
     return reports;
 }
 
@@ -316,7 +317,7 @@ void MpvSession::handleEvent(const mpv_event &event, QList<MpvReport> *reports)
         MpvOutputs::learn(m_handle, m_wants, m_tries, nowMs(), m_outputRetryMs);
         return;
     case MPV_EVENT_LOG_MESSAGE:
-        MpvLog::libmpvLine(*static_cast<const mpv_event_log_message *>(event.data));
+        m_lines.take(*static_cast<const mpv_event_log_message *>(event.data), nowMs());
         return;
     case MPV_EVENT_PROPERTY_CHANGE: {
         const auto *property = static_cast<const mpv_event_property *>(event.data);
@@ -369,7 +370,9 @@ void MpvSession::handleLoad(quint64 hookId, QList<MpvReport> *reports)
         releaseLoad();
         return;
     }
-    switch (m_loads.loading(m_startedEntry, address)) {
+    const LoadGuard::Verdict verdict = m_loads.loading(m_startedEntry, address);
+    m_lines.loadsEntry(m_loads.isNamed(m_startedEntry) ? address : QString());
+    switch (verdict) {
     case LoadGuard::Verdict::Foreign:
         releaseLoad();
         return;

@@ -13,14 +13,14 @@
 // handle is destroyed.
 //
 // libmpv never writes to the terminal itself: its warnings and errors come
-// out of the drain into the "qv.video" category. Lines about outputs and
-// decoders tried are written once while their reason stays (ReasonLog), as
-// are the lines the libraries it uses write themselves (LibraryMessages);
-// the rest are bounded to a number a minute for all players together
-// (MessageBudget), so files broken in every frame cannot fill the service log.
+// out of the drain into the "qv.video" category (PlayerLines, MpvLog),
+// escaped, each once while its reason stays, a playlist's entries at their
+// own pace, all within a budget a minute; the lines the libraries it uses
+// write themselves are caught too (LibraryMessages).
 
 #include "modules/mpv/LoadGuard.h"
 #include "modules/mpv/MpvOutputs.h"
+#include "modules/mpv/PlayerLines.h"
 #include "playback/video/VideoModule.h"
 
 #include <QByteArray>
@@ -116,6 +116,7 @@ private:
     // until it ends.
     quint64 m_openRequest = 0; // reply id of the last "loadfile"
     LoadGuard m_loads;
+    PlayerLines m_lines;
     qint64 m_startedEntry = -1; // the entry whose start was seen last
     bool m_current = false;     // reports now belong to the file opened last
     quint64 m_heldLoad = 0;     // the hook of a load waiting for its gap; 0: none

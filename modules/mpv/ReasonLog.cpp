@@ -11,9 +11,18 @@ namespace ReasonLog {
 
 namespace {
 
-// More distinct lines than a machine's outputs and decoders give means lines
-// that change each time (numbers in them): they start anew rather than grow.
+// More distinct reasons than a machine's outputs, decoders and files give
+// means lines that change each time in more than their numbers: they start
+// anew rather than grow.
 constexpr int kMostLinesKept = 512;
+
+// A line with each of its numbers (signed, with decimals) read as one mark.
+QString reasonOf(const QString &line)
+{
+    static const QRegularExpression number(QStringLiteral("[-+]?\\d+(?:\\.\\d+)?"));
+    QString reason = line;
+    return reason.replace(number, QStringLiteral("#"));
+}
 
 // Where libmpv's hardware decoding interfaces write (mpv's own modules), and
 // what FFmpeg's lines name when they are about one.
@@ -76,16 +85,15 @@ Topic topicOf(const QString &prefix, const QString &text)
 
 bool firstTime(Topic topic, const QString &line)
 {
-    if (topic == Topic::None)
-        return true;
+    const QString reason = reasonOf(line);
     Told &state = told();
     QMutexLocker lock(&state.mutex);
     QSet<QString> &lines = state.lines[int(topic)];
-    if (lines.contains(line))
+    if (lines.contains(reason))
         return false;
     if (lines.size() >= kMostLinesKept)
         lines.clear();
-    lines.insert(line);
+    lines.insert(reason);
     return true;
 }
 

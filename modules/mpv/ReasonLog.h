@@ -1,6 +1,7 @@
 #pragma once
 
-// Lines about what a player goes on without: a sound output that does not
+// libmpv's lines, and those of the libraries under it, by their reason.
+// Many are about what a player goes on without: a sound output that does not
 // open, a hardware decoder that is missing or refuses a file, a video output
 // that falls back, a frame the decoder makes up or conceals. libmpv tries
 // the outputs and decoders again for later files (and the libraries it
@@ -9,11 +10,13 @@
 // its reason stays the same. A sound output's reason ends when one opens:
 // its lines are written again when it fails anew. The other lines name
 // their reason (a library that is missing, a device that is not there, a
-// flaw of a file), which a running program does not see go: each is written
-// once a run, or once in a while when very many different ones come.
+// flaw of a file or of a stream, an address that does not answer), which a
+// running program does not see go: each is written once a run, or once in a
+// while when very many different ones come.
 //
-// Lines of the file's container and of the program's own (a file that
-// cannot be opened) are no such lines: they are written as they come.
+// Lines that differ only in their numbers have one reason: a live stream
+// whose clock jumps says "Invalid video timestamp" with new numbers at every
+// jump, its demuxer a new "dts" at every damaged packet.
 // Thread-safe: the libraries write from libmpv's threads.
 
 #include <QString>
@@ -21,7 +24,7 @@
 namespace ReasonLog {
 
 enum class Topic {
-    None,        // not about an output or decoder
+    None,        // not about an output or decoder: a file's or a stream's own
     SoundOutput, // ao, and the sound libraries' own lines
     Decoder,     // hardware decoding interfaces and devices
     VideoOutput, // vo, the render API and the display connection
@@ -32,8 +35,8 @@ enum class Topic {
 // "ffmpeg/video", "vd") and text.
 Topic topicOf(const QString &prefix, const QString &text);
 
-// True the first time `line` comes for `topic` since its reason last ended;
-// always true for Topic::None.
+// True the first time `line`, its numbers aside, comes for `topic` since
+// its reason last ended.
 bool firstTime(Topic topic, const QString &line);
 
 // The topic works now (a sound output opened): its lines are new again.
