@@ -291,6 +291,19 @@ void MainPlayBKLabel::windowPlayFinished(CommonWinObject *window)
     leaveReplacedAreas();
 }
 
+void MainPlayBKLabel::startNewDay()
+{
+    for (CommonPlayWindow *area : qAsConst(playWindows)) {
+        // One on its way behind an insertion is no longer held: the day starts
+        // without the insertion, and with every list from its first item.
+        if (area->paused && area->isVisible())
+            area->resumeRealPlay();
+        area->index = 0;
+        area->finished = false;
+        leaveWhenReplaced(area, false);
+    }
+}
+
 void MainPlayBKLabel::leaveWhenReplaced(CommonPlayWindow *area, bool held)
 {
     if (!area->isVisible() || !playing) {

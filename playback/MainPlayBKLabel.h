@@ -83,6 +83,10 @@ public:
     void resetAllWindows();
     // Called by an area that has played its whole list.
     void windowPlayFinished(CommonWinObject *window);
+    // A new day of real play: every area keeps its picture until what the
+    // day's schedule hands over has its own, as at a change of program; an
+    // area handed its list again starts it from its first item.
+    void startNewDay();
     // The area's time is over (its program ended, an insertion takes the
     // screen or gives it back): it keeps its last picture until no area that
     // overlaps it still waits for its first, then leaves, cleared or (`held`)
