@@ -147,6 +147,11 @@ protected:
 private:
     // Lets the leaving areas go that nothing waits to replace any more.
     void leaveReplacedAreas();
+    // The area plays its list again from the first item, its program's pass not over.
+    void playListAgain(CommonPlayWindow *area);
+    // The area's list ran out as its program's pass is about to end: it keeps
+    // its last picture for the pass's end, for `waitMs` at most.
+    void waitForPassEnd(CommonPlayWindow *area, qint64 waitMs);
     void askForBackground();
     void backgroundSettled(const PictureCache::Result &result);
 
