@@ -94,6 +94,10 @@ public:
     GeneralObject *currentGeneralSegment = nullptr;
     int currentGeneralIndex = 0;
 
+    // How often a new day has started play afresh (slotRestart): a watcher
+    // of play tells by it when the day's play began.
+    quint64 newDays() const { return m_newDays; }
+
     void playGeneralWindow(CommonWinObject *window);
     void playCycleWindow(CommonWinObject *window);
     void playTimingWindow(CommonWinObject *window);
