@@ -535,6 +535,22 @@ private:
     QString m_areaName;
 };
 
+// The first reading in [fromWallMs, toWallMs] at which the area showed
+// `first` right after `last` (a clip back at its first frame from its last);
+// -1 for none.
+qint64 jumpBack(const ScreenPlay &play, const QString &areaName, QRgb last, QRgb first, qint64 fromWallMs,
+                qint64 toWallMs)
+{
+    bool afterLast = false;
+    for (const ScreenSampler::Sample &s : play.sampler.samples(areaName, fromWallMs, toWallMs)) {
+        if (ScreenSampler::countNear(s.colours, last) >= kPointsOfALook)
+            afterLast = true;
+        else if (afterLast && ScreenSampler::countNear(s.colours, first) >= kPointsOfALook)
+            return s.wallMs;
+    }
+    return -1;
+}
+
 // Runs of black (an area's empty outline, or nothing) in the area from its
 // first picture to `untilWallMs`: at most of its points, read and not a gap.
 QStringList blackIn(const ScreenPlay &play, const QString &areaName, qint64 untilWallMs)
@@ -825,7 +841,6 @@ private:
     static void driveWithALateClip(ScreenPlay &play)
     {
         LateEndFactory late(QStringLiteral("Late"));
-        const QString earlyClip = nameOf("clip-", look(6), ".avi");
         play.play();
         QTRY_VERIFY_WITH_TIMEOUT(late.ends->size() >= 5, kBoundMs);
         const qint64 stopWallMs = QDateTime::currentMSecsSinceEpoch();
@@ -842,7 +857,9 @@ private:
             if (!play.readAround(QStringLiteral("Early"), end.endedWallMs, to))
                 continue;
             ++judged;
-            const qint64 jumped = play.firstSeen(Row{earlyClip}, end.endedWallMs, to);
+            // From a second before the late clip ended: the early one may have ended first.
+            const qint64 jumped = jumpBack(play, QStringLiteral("Early"), look(7).rgb(), look(6).rgb(),
+                                           end.endedWallMs - 1000, to);
             if (jumped >= 0)
                 faults << QStringLiteral("the early clip showed its first frame at %1, %2 ms before the pass ended")
                               .arg(clock(jumped))
