@@ -27,7 +27,7 @@ Clock &Clock::current()
 
 bool Clock::systemInUse()
 {
-    return installed == nullptr;
+    return installed == nullptr || installed->elapsedIsSystems();
 }
 
 void Clock::install(Clock *clock)

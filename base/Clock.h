@@ -26,8 +26,14 @@ public:
     // The clock in use; installing null restores the system clock.
     static Clock &current();
     static void install(Clock *clock);
-    // True while the system clock is in use (no test clock installed).
+    // True while the clock that never steps is the system's (no test clock
+    // installed, or one that moves only the time of day): what the program
+    // measures on the system's own timers compares with its readings.
     static bool systemInUse();
+
+protected:
+    // False for a clock whose elapsed reading is its own.
+    virtual bool elapsedIsSystems() const { return true; }
 };
 
 // A clock that stands still until told to move. advanceMs moves both
@@ -45,6 +51,9 @@ public:
         m_now = m_now.addMSecs(ms);
         m_elapsedMs += ms;
     }
+
+protected:
+    bool elapsedIsSystems() const override { return false; }
 
 private:
     QDateTime m_now;

@@ -79,7 +79,6 @@ public:
     QTimer *timingPlayTimer = nullptr;
     QTimer *cyclePlayTimer = nullptr;
     QTimer *programTimer = nullptr;
-    QTimer *restartTimer = nullptr; // the restart after midnight; a stop cancels it
     int generalPlayCount = 0;
     QMediaPlayer *musicPlayer = nullptr; // the music module's, made when a program first has music
     QMediaPlaylist *musicPlaylist = nullptr;
@@ -94,6 +93,10 @@ public:
     QList<CommonWinObject *> timingWindows;
     GeneralObject *currentGeneralSegment = nullptr;
     int currentGeneralIndex = 0;
+
+    // How often a new day has started play afresh (slotRestart): a watcher
+    // of play tells by it when the day's play began.
+    quint64 newDays() const { return m_newDays; }
 
     void playGeneralWindow(CommonWinObject *window);
     void playCycleWindow(CommonWinObject *window);
@@ -212,6 +215,8 @@ public slots:
     void slotStartCyclePlay(const QString &name);
     void slotStartTimePlay(const QString &name);
     void slotStopPlay(const QString &name);
+    // A new day while playing: play starts afresh at once, the pictures on
+    // the screen kept until the day's first ones replace them.
     void slotRestart();
     void slotPlayTimeout();
     void slotPlayLowLevelGeneralObj();
@@ -318,6 +323,11 @@ private:
     ImportContext importContext() const;
     void connectWidgetSignals();
     void createPlayTimers();
+    // The start of real play once the schedule has content: the insertions'
+    // timers, the display window, the general segment due now and its check.
+    void beginPlay();
+    // The sequencer's part of a stop: its timers, flags, programs and windows.
+    void resetPlayState();
     void startGeneralSegment(GeneralObject *segment, int index);
     void invalidateGeneralPrograms();
     // The insertion is over: the general program due now shows again.
@@ -340,6 +350,7 @@ private:
     int m_heldProgramMs = -1;       // -1: not held
     MusicPlayer *m_music = nullptr; // made when a program first has music (multimedia module)
     QDateTime m_lastGeneralTick;
+    quint64 m_newDays = 0; // how often a new day started play afresh
     QDateTime m_lastTimingTick;
     // The day each time point (by segment and time) last started its insertion:
     // a wall clock set back passes a point twice, which plays it once a day.

@@ -20,11 +20,10 @@
 
 namespace {
 constexpr int kCheckIntervalMs = 1000;
-constexpr int kRestartDelayMs = 2000;
 // No interval or length of the schedule runs a timer faster than this: an
 // insertion of nothing every nothing would restart every millisecond.
 constexpr int kShortestPlayMs = 1000;
-// Longest span a timing tick looks back over: the midnight restart's gap and a late tick.
+// Longest span a timing tick looks back over: a late tick, the new day's restart.
 constexpr int kTimingCatchUpSeconds = 10;
 
 int lengthMs(const QTime &length)
@@ -102,8 +101,6 @@ void ProjectTree::createPlayTimers()
     timingPlayTimer = timer(&ProjectTree::slotTimingPlayTimeout);
     cyclePlayTimer = timer(&ProjectTree::slotCyclePlayTimeout);
     programTimer = timer(&ProjectTree::slotGeneralProTimeout);
-    restartTimer = timer(&ProjectTree::slotRestart);
-    restartTimer->setSingleShot(true);
 }
 
 int ProjectTree::countMedia() const
@@ -171,16 +168,7 @@ void ProjectTree::slotStartPlay(const QString &name)
             emit sigBeginPlayFailed();
             return;
         }
-        restartTimer->stop(); // a start in the gap after midnight is the restart
-        slotStartTimePlay(name);
-        slotStartCyclePlay(name);
-        playing = true;
-        m_lastGeneralTick = QDateTime();
-        // The display window leaves the editor before the first program comes:
-        // what the editor showed there goes, and only what plays is shown.
-        mainWindow->slotGetRealBeginWinInfo(displayName);
-        slotPlayTimeout();
-        generalCheckTimer->start(kCheckIntervalMs);
+        beginPlay();
         return;
     }
 
@@ -276,13 +264,31 @@ void ProjectTree::slotStartTimePlay(const QString &name)
     }
 }
 
+void ProjectTree::beginPlay()
+{
+    slotStartTimePlay(displayName);
+    slotStartCyclePlay(displayName);
+    playing = true;
+    m_lastGeneralTick = QDateTime();
+    // The display window leaves the editor before the first program comes:
+    // what the editor showed there goes, and only what plays is shown.
+    mainWindow->slotGetRealBeginWinInfo(displayName);
+    slotPlayTimeout();
+    generalCheckTimer->start(kCheckIntervalMs);
+}
+
 void ProjectTree::slotStopPlay(const QString &name)
 {
-    if (name != displayName)
+    if (name != displayName || !playing)
         return;
-    restartTimer->stop(); // a stop in the gap after midnight stays a stop
-    if (!playing)
-        return;
+    resetPlayState();
+    mainWindow->stopRealPlay(name);
+    stopMusic();
+    mainWindow->realPlayDisplayNames.removeAll(name);
+}
+
+void ProjectTree::resetPlayState()
+{
     for (QTimer *timer :
          {timingCheckTimer, cycleTimer, generalCheckTimer, programTimer, cyclePlayTimer, timingPlayTimer})
         timer->stop();
@@ -306,17 +312,23 @@ void ProjectTree::slotStopPlay(const QString &name)
     m_heldTimers.clear();
     m_heldProgramMs = -1;
     m_lastTimingTick = QDateTime();
-    mainWindow->stopRealPlay(name);
-    stopMusic();
-    mainWindow->realPlayDisplayNames.removeAll(name);
 }
 
 void ProjectTree::slotRestart()
 {
-    // A play pressed in the gap after midnight has started it already; a
-    // second start would toggle it to paused.
     if (!playing)
-        slotStartPlay(displayName);
+        return;
+    // Play starts afresh at once, as from a stop, without the stop's gap: the
+    // day's segments are chosen again, the insertions' periods count from now,
+    // and what shows stays on the screen until the day's first pictures
+    // replace it. Only the time points keep their last tick, so that one due
+    // at midnight is caught up by the first tick after it.
+    const QDateTime lastTimingTick = m_lastTimingTick;
+    resetPlayState();
+    m_lastTimingTick = lastTimingTick;
+    ++m_newDays;
+    mainWindow->restartRealPlay(displayName);
+    beginPlay();
 }
 
 // ---- the general segment --------------------------------------------------
@@ -324,18 +336,12 @@ void ProjectTree::slotRestart()
 void ProjectTree::slotPlayTimeout()
 {
     const QDateTime now = Clock::current().now();
-    // Midnight: the day's schedule starts afresh. A tick that comes a little
-    // late still sees the day change.
+    // A new day (midnight, a late tick past it, or the clock set to another
+    // day, backwards too): the day's schedule starts afresh.
     const bool newDay = m_lastGeneralTick.isValid() && m_lastGeneralTick.date() != now.date();
     m_lastGeneralTick = now;
-    const QTime time = now.time();
-    if (newDay || (time.hour() == 0 && time.minute() == 0 && time.second() == 0)) {
-        // A time point due in the gap (00:00:00 itself) is caught up by the
-        // first timing tick after the restart.
-        const QDateTime lastTimingTick = m_lastTimingTick;
-        slotStopPlay(displayName);
-        m_lastTimingTick = lastTimingTick;
-        restartTimer->start(kRestartDelayMs);
+    if (newDay) {
+        slotRestart();
         return;
     }
     if (insertedPlayMode == 1 || insertedPlayMode == 2)
@@ -560,8 +566,10 @@ void ProjectTree::returnToGeneral()
     // insertion played: it is chosen now, as the next check would, so no
     // program shows outside its segment's time, not even for a second.
     const GeneralObject *before = generalSegmentActive ? currentGeneralSegment : nullptr;
+    const quint64 daysBefore = m_newDays;
     slotPlayTimeout();
-    if (playing && generalSegmentActive && before && currentGeneralSegment == before) {
+    // A new day found by that check has handed the day's windows over already.
+    if (playing && generalSegmentActive && before && currentGeneralSegment == before && m_newDays == daysBefore) {
         for (CommonWinObject *window : qAsConst(generalWindows))
             playGeneralWindow(window);
     }

@@ -9,9 +9,11 @@
 #include "model/ScheduleRecords.h"
 #include "platform/OutputWindows.h"
 #include "playback/CommonPlayWindow.h"
+#include "playback/PassEndPlan.h"
 
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 
 MainPlayBKLabel::MainPlayBKLabel(const QString &name, QWidget *parent) : QLabel(parent), name(name)
 {
@@ -252,17 +254,20 @@ bool hasPlayableItem(const CommonPlayWindow *player)
 void MainPlayBKLabel::windowPlayFinished(CommonWinObject *window)
 {
     // An area with nothing it can play counts as finished: it never holds its program.
-    bool complete = true;
+    QList<const CommonPlayWindow *> unfinished;
     for (const CommonPlayWindow *player : qAsConst(playWindows)) {
         if (sameProgram(*player->winObject, *window) && !player->finished && hasPlayableItem(player))
-            complete = false;
+            unfinished << player;
     }
-    if (!complete) {
+    if (!unfinished.isEmpty()) {
         // Short lists play again until the longest one of the program has played once.
         for (CommonPlayWindow *player : qAsConst(playWindows)) {
             if (sameArea(*player->winObject, *window) && hasPlayableItem(player)) {
-                player->index = 0;
-                player->playCurrentElement();
+                const qint64 waitMs = PassEndPlan::waitMs(unfinished);
+                if (waitMs >= 0)
+                    waitForPassEnd(player, waitMs);
+                else
+                    playListAgain(player);
                 return;
             }
         }
@@ -289,6 +294,39 @@ void MainPlayBKLabel::windowPlayFinished(CommonWinObject *window)
             leaveWhenReplaced(player, false);
     }
     leaveReplacedAreas();
+}
+
+void MainPlayBKLabel::playListAgain(CommonPlayWindow *area)
+{
+    area->index = 0;
+    area->playCurrentElement();
+}
+
+void MainPlayBKLabel::waitForPassEnd(CommonPlayWindow *area, qint64 waitMs)
+{
+    // Its last item stays, its row open, until the pass ends and its list is
+    // handed over again; an area that plays on past the plan sends it back to
+    // its list, as if it had not waited.
+    const quint64 starts = area->playStarts();
+    QTimer::singleShot(int(qMin<qint64>(waitMs, INT_MAX)), area, [this, area, starts] {
+        const bool stillWaiting = playing && area->playStarts() == starts && area->finished
+                                  && area->index >= area->mediaList.size() && !area->paused && !area->isLeaving();
+        if (stillWaiting)
+            playListAgain(area);
+    });
+}
+
+void MainPlayBKLabel::startNewDay()
+{
+    for (CommonPlayWindow *area : qAsConst(playWindows)) {
+        // One on its way behind an insertion is no longer held: the day starts
+        // without the insertion, and with every list from its first item.
+        if (area->paused && area->isVisible())
+            area->resumeRealPlay();
+        area->index = 0;
+        area->finished = false;
+        leaveWhenReplaced(area, false);
+    }
 }
 
 void MainPlayBKLabel::leaveWhenReplaced(CommonPlayWindow *area, bool held)

@@ -83,6 +83,10 @@ public:
     void resetAllWindows();
     // Called by an area that has played its whole list.
     void windowPlayFinished(CommonWinObject *window);
+    // A new day of real play: every area keeps its picture until what the
+    // day's schedule hands over has its own, as at a change of program; an
+    // area handed its list again starts it from its first item.
+    void startNewDay();
     // The area's time is over (its program ended, an insertion takes the
     // screen or gives it back): it keeps its last picture until no area that
     // overlaps it still waits for its first, then leaves, cleared or (`held`)
@@ -143,6 +147,11 @@ protected:
 private:
     // Lets the leaving areas go that nothing waits to replace any more.
     void leaveReplacedAreas();
+    // The area plays its list again from the first item, its program's pass not over.
+    void playListAgain(CommonPlayWindow *area);
+    // The area's list ran out as its program's pass is about to end: it keeps
+    // its last picture for the pass's end, for `waitMs` at most.
+    void waitForPassEnd(CommonPlayWindow *area, qint64 waitMs);
     void askForBackground();
     void backgroundSettled(const PictureCache::Result &result);
 

@@ -297,6 +297,9 @@ public slots:
     void slotStartLast();
     void slotStopCurPreview();
     void stopRealPlay(const QString &displayName);
+    // A new day of real play on the display window: its areas keep their
+    // pictures until what the tree hands over next replaces them.
+    void restartRealPlay(const QString &displayName);
 
     // real play
     void slotRealPlayCommonWinObj(const QString &displayName, const QString &segmentType, CommonWinObject *window,

@@ -92,6 +92,12 @@ void Widget::slotPlayInvalid(const QString &displayName, const QString &segmentT
     }
 }
 
+void Widget::restartRealPlay(const QString &displayName)
+{
+    if (MainPlayBKLabel *displayWindow = displayWindowNamed(displayName))
+        displayWindow->startNewDay();
+}
+
 void Widget::slotGetRealBeginWinInfo(const QString &displayName)
 {
     if (!realPlayDisplayNames.contains(displayName))
@@ -117,8 +123,8 @@ void Widget::slotOverallPlay()
     } else {
         showPlayButton(true);
         emit sigStartPlay(curDisplayName);
-        // In the two seconds after midnight the tree is restarting: the press
-        // starts it again instead of pausing it, and the areas go on with it.
+        // A tree that was not playing has just started instead of pausing:
+        // the button shows it playing, and its areas go on.
         const ProjectWidget *panel = projectWidgets.value(curDisplayName);
         if (panel && panel->tree()->playing && !panel->tree()->paused) {
             showPlayButton(false);

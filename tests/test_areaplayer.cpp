@@ -46,6 +46,66 @@ private slots:
         QVERIFY(!one->finished && !three->finished);
     }
 
+    // An area whose list runs out while every other of its program will end
+    // within a second by the stays it planned keeps its last item (its row
+    // open) until the pass ends, instead of starting its list only to be cut.
+    // Later than planned, or not known, it starts its list again.
+    void aListThatEndsAsItsPassEndsWaitsForIt_data()
+    {
+        QTest::addColumn<int>("otherLeftMs"); // of the other area's stay, by its plan
+        QTest::addColumn<bool>("otherLengthKnown");
+        QTest::addColumn<bool>("otherEnds"); // as planned, else it plays on past the plan
+        QTest::addColumn<bool>("waits");
+        QTest::newRow("the pass ends within a second") << 600 << true << true << true;
+        QTest::newRow("the pass ends later than planned") << 600 << true << false << true;
+        QTest::newRow("the pass ends in a second and a half") << 1500 << true << true << false;
+        QTest::newRow("a video of no known length plays beside it") << 600 << false << true << false;
+    }
+    void aListThatEndsAsItsPassEndsWaitsForIt()
+    {
+        QFETCH(int, otherLeftMs);
+        QFETCH(bool, otherLengthKnown);
+        QFETCH(bool, otherEnds);
+        QFETCH(bool, waits);
+        constexpr int kStayMs = 60000; // the area's own timers, on the real clock, are far off
+        RecordingFactory factory;
+        PlayFixture f;
+        f.addGeneral("G");
+        f.addProgram("P", General, 2);
+        CommonWinObject *early = f.addWindow("Early", 1, kStayMs / 1000);
+        CommonWinObject *other = f.addWindow("Other", 1, kStayMs / 1000);
+        if (!otherLengthKnown)
+            other->media.value(0)->kind = MediaKind::Video; // of no stored length
+        QSignalSpy programEnds(f.w.get(), &Widget::sigCurProgramRealPlayEnd);
+        f.tree->slotStartPlay(f.display);
+        CommonPlayWindow *earlyArea = f.area(early);
+        CommonPlayWindow *otherArea = f.area(other);
+        FakePlayer *earlyPlayer = factory.madeFor(earlyArea).value(0);
+        QVERIFY(earlyPlayer);
+        const int shows = earlyPlayer->calls.filter("show").size();
+
+        f.clock.advanceMs(kStayMs - otherLeftMs);
+        earlyArea->playNextElement(); // its list runs out
+        if (!waits) {
+            QCOMPARE(earlyArea->index, 0);
+            QCOMPARE(earlyPlayer->calls.filter("show").size(), shows + 1);
+            return;
+        }
+        QCOMPARE(earlyArea->index, 1);
+        QVERIFY(earlyArea->currentItem == early->media.value(0)); // its last item stays
+        QVERIFY(earlyArea->currentShowingStart().isValid());      // and its row runs on
+        QCOMPARE(earlyPlayer->calls.filter("show").size(), shows);
+        if (otherEnds) {
+            otherArea->playNextElement();
+            QCOMPARE(programEnds.count(), 1); // one pass end, both lists from their first item
+            QVERIFY(earlyArea->index == 0 && otherArea->index == 0 && !earlyArea->finished);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(earlyArea->index, 0, 20000); // starts its list again, as if it had not waited
+            QCOMPARE(programEnds.count(), 0);
+        }
+        QCOMPARE(earlyPlayer->calls.filter("show").size(), shows + 1);
+    }
+
     void pauseKeepsWhatWasShown()
     {
         RecordingFactory factory; // texts shown by a player the area's stay timer times

@@ -131,7 +131,6 @@ private slots:
         QCOMPARE(insertions, 1);
         f.clock.set(QDateTime(QDate(2026, 12, 8), QTime(10, 59, 58)));
         f.tree->slotPlayTimeout(); // a new day: play starts afresh
-        emit f.tree->restartTimer->timeout({});
         tickFor(5);
         QCOMPARE(insertions, 2);
     }

@@ -3,9 +3,9 @@
 // by their own report, and a player that cannot start failing its item only.
 
 #include "playback/MainPlayBKLabel.h"
-#include "playback/dataBaseConn.h"
 #include "support/FakeContent.h"
 #include "support/PlayFixture.h"
+#include "support/TimeOfDayClock.h"
 
 #include <QtTest>
 
@@ -20,13 +20,6 @@ QList<MediaFamily> families(const QList<FakePlayer *> &players)
     return list;
 }
 
-QList<QStringList> todaysRows(const PlayFixture &f)
-{
-    PlayLog::flush();
-    dataBaseConn log;
-    const QString today = f.clock.currentDate().toString("yyyy-MM-dd");
-    return log.queryLogs(QString(), today, today);
-}
 // Tells once a widget has been painted.
 class PaintSpy : public QObject
 {
@@ -164,7 +157,7 @@ private slots:
         QVERIFY(area->stayTimer()->isActive());
         QCOMPARE(area->stayTimer()->interval(), 10000);
 
-        const QList<QStringList> rows = todaysRows(f);
+        const QList<QStringList> rows = f.loggedRows();
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.value(0).value(1), QStringLiteral("10"));
         QCOMPARE(rows.value(0).value(6), QStringLiteral("failed"));
@@ -196,7 +189,7 @@ private slots:
         area->playNextElement(); // as the stay timer does
         QVERIFY(area->currentItem == window->media.value(1));
         QCOMPARE(families(factory.madeFor(area)), QList<MediaFamily>{MediaFamily::Text});
-        const QList<QStringList> rows = todaysRows(f);
+        const QList<QStringList> rows = f.loggedRows();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.value(0).value(0), QStringLiteral("intro.mp4"));
         QCOMPARE(rows.value(0).value(6), QStringLiteral("failed"));
@@ -209,8 +202,9 @@ private slots:
     void aShowingCutBeforeItsPictureWasDrawnHasNoRow()
     {
         RecordingFactory factory;
+        TimeOfDayClock noon(QDateTime(QDate(2026, 12, 7), QTime(12, 0))); // real time, away from midnight
         PlayFixture f;
-        Clock::install(nullptr);
+        Clock::install(&noon);
         f.addGeneral("G");
         f.addProgram("P", General, 2);
         CommonWinObject *window = f.addWindow("W", 4, 10);
@@ -238,10 +232,7 @@ private slots:
         QCoreApplication::processEvents(); // the frame is handed over
         area->playNextElement();
 
-        PlayLog::flush();
-        dataBaseConn log;
-        const QString today = QDate::currentDate().toString("yyyy-MM-dd");
-        const QList<QStringList> rows = log.queryLogs(QString(), today, today);
+        const QList<QStringList> rows = f.loggedRows();
         // The second item's row (over a second) and the third's (0 s); none for the first.
         QStringList written;
         for (const QStringList &row : rows)
@@ -272,7 +263,7 @@ private slots:
         QVERIFY(factory.madeFor(f.area(other)).isEmpty());
         player->finish(true); // a preview's end goes nowhere
         QVERIFY(!area->currentItem && !area->stayTimer()->isActive());
-        QVERIFY(todaysRows(f).isEmpty());
+        QVERIFY(f.loggedRows().isEmpty());
 
         area->owner->stopAllWindows();
         QCOMPARE(player->calls.value(1), QStringLiteral("stop"));

@@ -13,6 +13,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/MessageLog.h"
 #include "support/PlayFixture.h"
+#include "support/TimeOfDayClock.h"
 #include "support/VideoClips.h"
 
 #include <QCameraInfo>
@@ -212,8 +213,9 @@ private slots:
         QFETCH(QString, category);
         QFETCH(QString, reason);
         MessageLog log;
+        TimeOfDayClock noon(QDateTime(QDate(2026, 12, 7), QTime(12, 0)));
         PlayFixture f;
-        Clock::install(nullptr); // the players work on the real clock
+        Clock::install(&noon); // the players work on the real clock, its time of day away from midnight
         f.addGeneral("G");
         f.addProgram("P", SegmentType::General, 2); // loops: the item comes round again
         CommonWinObject *window = f.addWindow("W", 1, kStaySeconds);
@@ -235,9 +237,14 @@ private slots:
         QVERIFY(area);
         area->owner->show();
         // Each showing of the item begins anew: wait for the fourth to begin,
-        // with the CPU the process spent from one beginning to the next.
+        // with the CPU the process spent from one beginning to the next. It is
+        // cut once it has its result (its picture or its failure) and has held
+        // a second of its stay: then it has its row. One whose result comes
+        // only at the end of its stay (no picture within it) is cut as the
+        // next begins, before that one can have any.
         QList<QDateTime> starts;
         QList<QPair<qint64, qint64>> cpuAndWallAtStart;
+        const auto settled = [area] { return !area->waitingForPicture() && area->elapsedMs() >= 1000; };
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
                 const QDateTime start = area->currentItemStart(); // also a showing that never had a picture
@@ -245,9 +252,10 @@ private slots:
                     starts << start;
                     cpuAndWallAtStart << qMakePair(cpuMs(), wall.elapsed());
                 }
-                return starts.size() > kShowings;
+                return starts.size() > kShowings && (settled() || starts.size() > kShowings + 1);
             }(),
             30000 * kShowings);
+        const bool cutWithItsResult = settled();
         f.tree->slotStopPlay(f.display);
         // The showing that cost least: a busy machine slows one down now and
         // then, while an item tried again and again is costly in every one.
@@ -259,10 +267,10 @@ private slots:
         }
 
         const QList<QStringList> rows = f.loggedRows();
-        // The three showings, and the fourth that the stop cut short: that one has
-        // a row only when its failure (or its first picture) came before the stop.
-        QVERIFY2(rows.size() == kShowings || rows.size() == kShowings + 1, qPrintable(QString::number(rows.size())));
-        for (int i = 0; i < kShowings; ++i) {
+        // A row for each whole showing, and for the last, which the stop cut short, when it had its result.
+        const int whole = int(starts.size()) - 1;
+        QCOMPARE(rows.size(), whole + (cutWithItsResult ? 1 : 0));
+        for (int i = 0; i < whole; ++i) {
             const QStringList &row = rows.at(i);
             QCOMPARE(row.value(0), name);
             QCOMPARE(row.value(6), result);
@@ -271,9 +279,10 @@ private slots:
             QVERIFY2(held >= kStaySeconds * 1000 - 100 && held < kStaySeconds * 1000 + 5000,
                      qPrintable(QStringLiteral("showing %1 held %2 ms").arg(i + 1).arg(held)));
         }
-        if (rows.size() > kShowings) {
-            const QStringList cut = rows.at(kShowings);
+        if (cutWithItsResult) {
+            const QStringList cut = rows.value(whole);
             QCOMPARE(cut.value(0), name);
+            QCOMPARE(cut.value(6), result);
             QVERIFY(msOfDay(cut.value(5)) - msOfDay(cut.value(4)) < kStaySeconds * 1000);
         }
 

@@ -290,9 +290,17 @@ public:
         }
         if (m_target == Target::ProgramBackground)
             program->bgPicture = m_path;
-        // "failed" where nothing of the item showed. A huge picture shows once it is
-        // decoded, which may take longer than its stay of a second: either result.
-        const QString result = m_target != Target::ItemPicture ? "success" : m_shows ? "" : "failed";
+        // A huge picture shows once it is decoded: its stay is twice as long as
+        // decoding it takes here and now, so that it shows within it. "failed" where
+        // nothing of the item showed.
+        if (m_target == Target::ItemPicture && m_shows) {
+            QElapsedTimer decoding;
+            decoding.start();
+            QVERIFY(!PictureFile::read(m_path, kPictureArea).image.isNull());
+            item->image.stayTime = int(qMax<qint64>(1, (decoding.elapsed() * 2 + 999) / 1000));
+            rowsWithinMs += 2 * item->image.stayTime * 1000;
+        }
+        const QString result = m_shows || m_target != Target::ItemPicture ? "success" : "failed";
         expected = {{QFileInfo(item->image.path).fileName(), {result, result}}};
     }
 
@@ -415,11 +423,12 @@ private:
 
 // ---- Office documents -------------------------------------------------------
 
-// Office documents in a 1280 x 720 area, one item each, a second a page,
-// converted by the stand-in for LibreOffice (FakeSoffice.h), which acts on
-// the document's path: it hangs, fails, or writes a PDF of the fixture's
-// pages. The schedule opens without waiting for them; each document is
-// converted once, and nothing of the converter is left.
+// Office documents in a 1280 x 720 area, one item each, three seconds a
+// page, converted by the stand-in for LibreOffice (FakeSoffice.h), which acts
+// on the document's path: it hangs, fails, or writes a PDF of the fixture's
+// pages. A good document's first page comes well within its stay, so its
+// first showing succeeds. The schedule opens without waiting for them; each
+// document is converted once, and nothing of the converter is left.
 class OfficeRow : public HostileRow
 {
 public:
@@ -462,7 +471,7 @@ public:
             QVLedMediaObject *item = appendItem(window, MediaKind::Office);
             item->id = window->media.size();
             item->image.path = f.env.path(document.first);
-            item->image.stayTime = 1;
+            item->image.stayTime = kPageStaySeconds;
         }
         delete text;
     }
@@ -507,6 +516,7 @@ public:
     }
 
 protected:
+    static constexpr int kPageStaySeconds = 3;
     OfficeConverter m_converter;
 
 private:
@@ -523,7 +533,7 @@ private:
 class LongDocumentRow : public OfficeRow
 {
 public:
-    LongDocumentRow() : OfficeRow({{"manual.docx", ""}}, 300) { rowsWithinMs = 60000; }
+    LongDocumentRow() : OfficeRow({{"manual.docx", "success"}}, 300) { rowsWithinMs = 60000; }
 
     void playing(PlayFixture &f, CommonPlayWindow *area) override
     {
@@ -531,7 +541,7 @@ public:
         QTRY_COMPARE_WITH_TIMEOUT(item->image.pages.size(), 300, 20000);
         ImageContentPlayer *player = PictureItems::imagePlayer(area);
         QVERIFY(player);
-        QTRY_VERIFY_WITH_TIMEOUT(player->pageIndex() >= 4, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(player->pageIndex() >= 4, 4 * kPageStaySeconds * 1000 + 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!player->shownPicture().isNull(), 20000);
         QCOMPARE(player->shownPicture().size(), QSize(1280, 720));
         const quint64 rows = PlayLog::queuedRows();
@@ -867,18 +877,16 @@ private:
         case Kind::Office:
             if (content == "300 pages")
                 return std::make_unique<LongDocumentRow>();
-            // A good document's first showing succeeds only when its pages are made
-            // within its first page's stay, which depends on the machine: either result.
             if (content == "converter hangs")
-                return std::make_unique<OfficeRow>(OfficeRow::Documents{{"hang.docx", "failed"}, {"after.pptx", ""}}, 3,
-                                                   1500);
+                return std::make_unique<OfficeRow>(
+                    OfficeRow::Documents{{"hang.docx", "failed"}, {"after.pptx", "success"}}, 3, 1500);
             if (content == "converter fails")
-                return std::make_unique<OfficeRow>(OfficeRow::Documents{{"fail.docx", "failed"}, {"after.pptx", ""}},
-                                                   3);
+                return std::make_unique<OfficeRow>(
+                    OfficeRow::Documents{{"fail.docx", "failed"}, {"after.pptx", "success"}}, 3);
             if (content == "two documents named same.docx") // the second's converter fails
                 return std::make_unique<OfficeRow>(
-                    OfficeRow::Documents{{"shown/same.docx", ""}, {"failing/same.docx", "failed"}}, 3);
-            return std::make_unique<OfficeRow>(OfficeRow::Documents{{content, ""}}, 3);
+                    OfficeRow::Documents{{"shown/same.docx", "success"}, {"failing/same.docx", "failed"}}, 3);
+            return std::make_unique<OfficeRow>(OfficeRow::Documents{{content, "success"}}, 3);
         case Kind::WebPage:
             if (content == "swelling")
                 return std::make_unique<SwellingPageRow>();
@@ -1019,16 +1027,9 @@ private slots:
                                                                  : kStallBudgetMs;
         const QStringList over = watch.overBudget(memoryBudgetMb, stallBudgetMs);
         QVERIFY2(over.isEmpty(), qPrintable(over.join(QStringLiteral("; "))));
-        for (const auto &item : row->expected) {
-            // An empty result stands for either: a showing that may or may not get its picture in time.
-            const QStringList logged
-                = PlayLogRows::loggedResults(item.first, f.clock.currentDate()).mid(0, item.second.size());
-            bool same = logged.size() == item.second.size();
-            for (int i = 0; same && i < logged.size(); ++i)
-                same = item.second.at(i).isEmpty() || item.second.at(i) == logged.at(i);
-            QVERIFY2(same, qPrintable(QStringLiteral("%1: logged %2, expected %3")
-                                          .arg(item.first, logged.join(','), item.second.join(','))));
-        }
+        for (const auto &item : row->expected)
+            QCOMPARE(PlayLogRows::loggedResults(item.first, f.clock.currentDate()).mid(0, item.second.size()),
+                     item.second);
     }
 
     // A long text file as an item: the window starts as quickly as without

@@ -179,10 +179,6 @@ private slots:
 
             std::map<ProjectTree *, QList<Insertion>> insertions;
             std::map<ProjectTree *, int> modes{{a, a->insertedPlayMode}, {b, b->insertedPlayMode}};
-            std::map<ProjectTree *, QList<QDateTime>> restarts;
-            for (ProjectTree *tree : {a, b})
-                connect(tree->restartTimer, &QTimer::timeout, this,
-                        [&restarts, tree, &clock] { restarts[tree] << clock.now(); });
             const auto watch = [&] {
                 for (ProjectTree *tree : {a, b}) {
                     const int mode = tree->insertedPlayMode;
@@ -222,14 +218,8 @@ private slots:
             dispatcher->runUntil(QDateTime(kLastDay, QTime(0, 0, 30)), watch);
             qInfo("30 days played in %.1f s", realTime.elapsed() / 1000.0);
 
-            // Midnight restarts play once a day, on both display windows.
-            for (ProjectTree *tree : {a, b}) {
-                QCOMPARE(restarts[tree].size(), 30);
-                for (int i = 0; i < restarts[tree].size(); ++i)
-                    QCOMPARE(restarts[tree].at(i), QDateTime(kFirstDay.addDays(i + 1), QTime(0, 0, 2)));
-            }
-
-            // Every time point once a day: midnight right after the restart, noon, and 23:59:59.
+            // Every time point once a day: midnight at the first tick after the day's
+            // restart, noon, and 23:59:59.
             QMap<QDateTime, int> timingStarts;
             for (const Insertion &insertion : insertions[a])
                 if (insertion.mode == 2)
@@ -237,7 +227,7 @@ private slots:
             QList<QDateTime> expectedTiming;
             for (QDate day = kFirstDay; day <= kLastDay; day = day.addDays(1)) {
                 if (day != kFirstDay)
-                    expectedTiming << QDateTime(day, QTime(0, 0, 3));
+                    expectedTiming << QDateTime(day, QTime(0, 0, 1));
                 if (day != kLastDay)
                     expectedTiming << QDateTime(day, QTime(12, 0, 0)) << QDateTime(day, QTime(23, 59, 59));
             }
@@ -254,7 +244,9 @@ private slots:
             for (int count : timingStarts)
                 QCOMPARE(count, 1);
 
-            // Each cycle insertion at its interval from the day's start of play.
+            // Play starts again at midnight on both display windows, at once: each
+            // cycle insertion comes at its interval from there (neither interval
+            // divides a day, so a day that did not start again would be off).
             const auto checkCycles = [&](ProjectTree *tree, int intervalSeconds) {
                 QMap<QDate, QList<QDateTime>> byDay;
                 for (const Insertion &insertion : insertions[tree])
@@ -262,8 +254,8 @@ private slots:
                         byDay[insertion.at.date()] << insertion.at;
                 for (QDate day = kFirstDay.addDays(1); day < kLastDay; day = day.addDays(1)) {
                     const QList<QDateTime> starts = byDay.value(day);
-                    QCOMPARE(starts.size(), (86400 - 2) / intervalSeconds);
-                    QDateTime expected(day, QTime(0, 0, 2));
+                    QCOMPARE(starts.size(), (86400 - 1) / intervalSeconds);
+                    QDateTime expected(day, QTime(0, 0));
                     for (const QDateTime &start : starts)
                         QCOMPARE(start, expected = expected.addSecs(intervalSeconds));
                 }

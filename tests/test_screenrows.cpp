@@ -6,7 +6,10 @@
 // last one of the showing before), so a sample tells which item it shows.
 // A table of schedules: two clips of one length in two areas, pictures
 // around a timing and around a cycle insertion, the first seconds of play,
-// and play, pause, play, stop and play again clicked on the tool strip.
+// and play, pause, play, stop and play again clicked on the tool strip; the
+// clock driven across midnight, and two clips of one length over five passes
+// while one of them ends a little late. Play runs on the real clock at a time
+// of day the test chooses (never the real midnight, which a run may cross).
 //
 //  - every row was seen: a sample inside it showed its item (a "failed" row
 //    excepted: its item could not show);
@@ -17,10 +20,13 @@
 //    colour between, beside a playing clip (a 2x2 patch read every 0.5 ms).
 
 #include "platform/OutputWindows.h"
+#include "playback/content/ContentFactory.h"
+#include "playback/content/ContentPlayer.h"
 #include "shell/menuButton.h"
 #include "support/LocalHttpServer.h"
 #include "support/PlayFixture.h"
 #include "support/ScreenSampler.h"
+#include "support/TimeOfDayClock.h"
 #include "support/VideoClips.h"
 #include "support/X11Desktop.h"
 
@@ -29,6 +35,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -90,7 +97,7 @@ public:
     explicit ScreenPlay(const QString &folder) : m_folder(folder)
     {
         QDir().mkpath(folder);
-        Clock::install(nullptr);
+        Clock::install(&timeOfDay);
         PlayWinObject *record = f.w->playWinObjects.value(0);
         record->x = kDisplay.x();
         record->y = kDisplay.y();
@@ -216,7 +223,9 @@ public:
         for (const QStringList &row : PlayFixture::loggedRows()) {
             if (!areaOf(row.value(0)))
                 continue;
-            result.append({row.value(0), wallMsOf(row.value(2), row.value(4)), wallMsOf(row.value(3), row.value(5)),
+            // On the system's clock, as the reader stamps its readings.
+            result.append({row.value(0), wallMsOf(row.value(2), row.value(4)) - timeOfDay.shiftMs(),
+                           wallMsOf(row.value(3), row.value(5)) - timeOfDay.shiftMs(),
                            row.value(6) == QLatin1String("failed"), row.join(QStringLiteral(" | "))});
         }
         return result;
@@ -340,6 +349,10 @@ public:
         return words.isEmpty() ? QStringLiteral("no sample") : words.join(QStringLiteral(", "));
     }
 
+    // The time of day play reads: the real clock's, at noon of a day of the
+    // test's (a case sets it otherwise before play); made before the fixture,
+    // whose areas write their last rows as it goes.
+    TimeOfDayClock timeOfDay{QDateTime(QDate(2026, 12, 7), QTime(12, 0))};
     PlayFixture f;
     MainPlayBKLabel *display = nullptr;
     ScreenSampler sampler;
@@ -473,6 +486,119 @@ HandOvers handOversOf(const ScreenSampler &sampler, const QVector<QRgb> &looks)
     return result;
 }
 
+// ---- a new day and the end of a pass ------------------------------------------
+
+// A stand-in for the program's own player of one area's clips: it plays them
+// through that player and passes everything on, but tells each clip's end
+// 150-200 ms late, as a clip a little longer than its stored length would.
+class LateEndPlayer : public ContentPlayer
+{
+public:
+    struct End
+    {
+        qint64 endedWallMs; // the clip's own end
+        qint64 toldWallMs;  // told to its area
+    };
+    using Ends = std::shared_ptr<QVector<End>>;
+
+    LateEndPlayer(std::unique_ptr<ContentPlayer> own, Ends ends) : m_own(std::move(own)), m_ends(std::move(ends))
+    {
+        connect(m_own.get(), &ContentPlayer::sigOnScreen, this, &ContentPlayer::sigOnScreen);
+        connect(m_own.get(), &ContentPlayer::sigItemFinished, this, [this](quint64 ticket, bool succeeded) {
+            const qint64 ended = QDateTime::currentMSecsSinceEpoch();
+            QTimer::singleShot(150 + int(QRandomGenerator::global()->bounded(51)), this,
+                               [this, ticket, succeeded, ended] {
+                                   m_ends->append({ended, QDateTime::currentMSecsSinceEpoch()});
+                                   reportFinished(ticket, succeeded);
+                               });
+        });
+    }
+
+    QWidget *view() const override { return m_own->view(); }
+    bool timesItself() const override { return m_own->timesItself(); }
+    void pause() override { m_own->pause(); }
+    void resume() override { m_own->resume(); }
+    void placeIn(const QRect &contentRect) override { m_own->placeIn(contentRect); }
+    void freeze() override { m_own->freeze(); }
+    bool contentOnScreen() const override { return m_own->contentOnScreen(); }
+    void showingEndedWithoutContent() override { m_own->showingEndedWithoutContent(); }
+
+protected:
+    void showItem(QVLedMediaObject *item, Purpose purpose) override { m_own->show(item, purpose, currentTicket()); }
+    void stopItem() override { m_own->stop(); }
+
+private:
+    std::unique_ptr<ContentPlayer> m_own;
+    Ends m_ends;
+};
+
+// The program's own players, but the clips of the area named are told ended late.
+class LateEndFactory : public ContentFactory
+{
+public:
+    explicit LateEndFactory(const QString &areaName) : m_areaName(areaName) { ContentFactory::install(this); }
+    ~LateEndFactory() override { ContentFactory::install(nullptr); }
+
+    std::unique_ptr<ContentPlayer> create(MediaFamily family, QWidget *area) override
+    {
+        std::unique_ptr<ContentPlayer> own = ContentFactory::create(family, area);
+        const auto *owner = qobject_cast<CommonPlayWindow *>(area);
+        if (family != MediaFamily::Video || !owner || owner->winObject->name != m_areaName)
+            return own;
+        return std::make_unique<LateEndPlayer>(std::move(own), ends);
+    }
+
+    LateEndPlayer::Ends ends = std::make_shared<QVector<LateEndPlayer::End>>();
+
+private:
+    QString m_areaName;
+};
+
+// The first reading in [fromWallMs, toWallMs] at which the area showed
+// `first` right after `last` (a clip back at its first frame from its last);
+// -1 for none.
+qint64 jumpBack(const ScreenPlay &play, const QString &areaName, QRgb last, QRgb first, qint64 fromWallMs,
+                qint64 toWallMs)
+{
+    bool afterLast = false;
+    for (const ScreenSampler::Sample &s : play.sampler.samples(areaName, fromWallMs, toWallMs)) {
+        if (ScreenSampler::countNear(s.colours, last) >= kPointsOfALook)
+            afterLast = true;
+        else if (afterLast && ScreenSampler::countNear(s.colours, first) >= kPointsOfALook)
+            return s.wallMs;
+    }
+    return -1;
+}
+
+// Runs of black (an area's empty outline, or nothing) in the area from its
+// first picture to `untilWallMs`: at most of its points, read and not a gap.
+QStringList blackIn(const ScreenPlay &play, const QString &areaName, qint64 untilWallMs)
+{
+    QStringList faults;
+    const Area &area = *play.areaNamed(areaName);
+    bool pictured = false;
+    qint64 runFirst = -1, runLast = -1;
+    auto close = [&] {
+        if (runFirst >= 0)
+            faults << QStringLiteral("%1: black from %2 to %3").arg(areaName, clock(runFirst), clock(runLast));
+        runFirst = -1;
+    };
+    for (const ScreenSampler::Sample &s : play.sampler.samples(areaName, 0, untilWallMs)) {
+        bool shows = false;
+        for (const Look &look : area.looks)
+            shows = shows || ScreenSampler::countNear(s.colours, look.colour) >= kPointsOfALook;
+        pictured = pictured || shows;
+        if (pictured && ScreenSampler::countNear(s.colours, qRgb(0, 0, 0), 24) >= kPointsOfALook) {
+            runFirst = runFirst < 0 ? s.wallMs : runFirst;
+            runLast = s.wallMs;
+        } else {
+            close();
+        }
+    }
+    close();
+    return faults;
+}
+
 } // namespace
 
 class ScreenRowsTest : public QObject
@@ -511,6 +637,9 @@ private slots:
         QTest::newRow("pictures around a timing insertion") << "timing";
         QTest::newRow("pictures around a cycle insertion") << "cycle";
         QTest::newRow("pause, play and stop from the tool strip") << "toolstrip";
+        // A new day and the end of a pass.
+        QTest::newRow("the clock driven across midnight") << "midnight";
+        QTest::newRow("two clips of one length, one ending late, over five passes") << "lateclip";
     }
 
     // Every row was seen: a sample inside it showed its item (a "failed" row
@@ -673,6 +802,19 @@ private:
             play.area("Inserted", QRect(0, 0, 420, 110));
             play.picture(look(5), 1, true);
             play.picture(look(6), 1, true);
+        } else if (schedule == QLatin1String("midnight")) {
+            // Lists that are on a later item when the day changes.
+            play.area("Pictures", QRect(0, 0, 200, 110));
+            for (int i = 0; i < 3; ++i)
+                play.picture(look(i), 3);
+            play.area("Beside", QRect(210, 0, 200, 110));
+            for (int i = 3; i < 6; ++i)
+                play.picture(look(i), 2);
+        } else if (schedule == QLatin1String("lateclip")) {
+            play.area("Early", QRect(0, 0, 200, 110));
+            play.video({look(6), look(7)}, 1.5);
+            play.area("Late", QRect(210, 0, 200, 110));
+            play.video({look(8), look(9)}, 1.5);
         } else if (schedule == QLatin1String("start")) {
             // A clip and pictures of a photograph's size, none shown before.
             play.area("Clip", QRect(0, 0, 200, 110));
@@ -695,16 +837,20 @@ private:
     static void drive(ScreenPlay &play, const QString &schedule, QPair<qint64, qint64> *pause)
     {
         if (schedule == QLatin1String("clips")) {
-            // Three passes: each ends with one list's restart.
+            // Three passes: at each end one list runs out a moment before the other.
             playUntil(play, [&] { return play.rowsNamed(nameOf("clip-", look(0), ".avi")) >= 3; });
         } else if (schedule == QLatin1String("timing") || schedule == QLatin1String("cycle")) {
             if (schedule == QLatin1String("timing")) {
                 // 2-3 s into the clip that cannot show (the time point's second is whole).
-                const QTime now = QTime::currentTime();
+                const QTime now = Clock::current().now().time();
                 play.f.tree->timingSegments.last()->timePoints.first()->time
                     = QTime(now.hour(), now.minute(), now.second()).addSecs(3);
             }
             playAroundInsertion(play, schedule == QLatin1String("cycle") ? kCycleBoundMs : kBoundMs);
+        } else if (schedule == QLatin1String("midnight")) {
+            driveAcrossMidnight(play);
+        } else if (schedule == QLatin1String("lateclip")) {
+            driveWithALateClip(play);
         } else if (schedule == QLatin1String("start")) {
             // Until the last of them has shown for a while (a stop as another begins would cut that one).
             playUntil(play, [&] { return play.shownFor(nameOf("picture-", look(1), ".png"), 500); });
@@ -730,6 +876,67 @@ private:
                                   << play.seenIn(*play.areaOf(row.name), row.beginMs, row.endMs);
         QVERIFY2(inserted, "the insertion's last picture was never seen");
         QVERIFY2(back, "the general pictures were not seen again after the insertion");
+    }
+
+    // Play from 3.5 s before midnight (its check ticks on whole seconds of
+    // play) until the pictures' list has started again and shown its second
+    // picture. Neither area shows black between its first picture and the
+    // stop, and the list started again at midnight: its first picture came
+    // back within two seconds of it.
+    static void driveAcrossMidnight(ScreenPlay &play)
+    {
+        const QDateTime midnight(QDate(2026, 12, 8), QTime(0, 0));
+        play.timeOfDay.setNow(midnight.addMSecs(-3500));
+        const qint64 midnightWallMs = midnight.toMSecsSinceEpoch() - play.timeOfDay.shiftMs();
+        play.play();
+        QTRY_VERIFY_WITH_TIMEOUT(Clock::current().now() > midnight.addSecs(4)
+                                     && play.shownFor(nameOf("picture-", look(1), ".png"), 300),
+                                 kBoundMs);
+        const qint64 stopWallMs = QDateTime::currentMSecsSinceEpoch();
+        play.stopAll();
+        QStringList faults = blackIn(play, "Pictures", stopWallMs) + blackIn(play, "Beside", stopWallMs);
+        const Row first{nameOf("picture-", look(0), ".png")};
+        if (play.firstSeen(first, midnightWallMs, midnightWallMs + 2000) < 0)
+            faults << QStringLiteral("the first picture did not come back by %1: the screen showed %2")
+                          .arg(clock(midnightWallMs + 2000),
+                               play.seenIn(*play.areaNamed("Pictures"), midnightWallMs, midnightWallMs + 2000));
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults, play.sampler)));
+    }
+
+    // Five passes of two clips of one length, the late area's told ended
+    // 150-200 ms after its clip ended. The early one waits for the pass's end
+    // on its last frame: no row under a second but those the stop cut, and its
+    // first frame never shows while the late clip's end is still to be told.
+    static void driveWithALateClip(ScreenPlay &play)
+    {
+        LateEndFactory late(QStringLiteral("Late"));
+        play.play();
+        QTRY_VERIFY_WITH_TIMEOUT(late.ends->size() >= 5, kBoundMs);
+        const qint64 stopWallMs = QDateTime::currentMSecsSinceEpoch();
+        play.stopAll();
+        QStringList faults;
+        for (const Row &row : play.rows())
+            if (row.endMs < stopWallMs && row.endMs - row.beginMs < 1000)
+                faults << QStringLiteral("a row under a second: ") + row.text;
+        const QVector<LateEndPlayer::End> ends = *late.ends;
+        int judged = 0;
+        for (const LateEndPlayer::End &end : ends) {
+            // Readings stamped as they began: one well before the end was told shows what was there before it.
+            const qint64 to = end.toldWallMs - 30;
+            if (!play.readAround(QStringLiteral("Early"), end.endedWallMs, to))
+                continue;
+            ++judged;
+            // From a second before the late clip ended: the early one may have ended first.
+            const qint64 jumped = jumpBack(play, QStringLiteral("Early"), look(7).rgb(), look(6).rgb(),
+                                           end.endedWallMs - 1000, to);
+            if (jumped >= 0)
+                faults << QStringLiteral("the early clip showed its first frame at %1, %2 ms before the pass ended")
+                              .arg(clock(jumped))
+                              .arg(end.toldWallMs - jumped);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults, play.sampler)));
+        QVERIFY2(judged * 2 >= ends.size(),
+                 qPrintable(QStringLiteral("%1 passes, %2 read well enough to judge").arg(ends.size()).arg(judged)));
     }
 
     // The operator's clicks: play, pause, play again, stop, play after the stop, stop.

@@ -100,50 +100,65 @@ private slots:
         QVERIFY(!f.w->timingSegmentSetupLabel()->isEnabled());
     }
 
-    void midnightStopsAndRestartsUnlessStopped()
+    // A new day starts play again at once, whether the clock runs past
+    // midnight or is set to another day (back over midnight too, which makes
+    // two): the day's segment is chosen again and each list starts from its
+    // first item, while the display window stays in play (never the editor's
+    // outlines) and an area handed its list again stays on the screen.
+    void aNewDayStartsPlayAgainAtOnce()
     {
-        PlayFixture f(QDateTime(QDate(2026, 12, 7), QTime(23, 59, 58)));
-        f.addGeneral("Day");
-        f.addProgram("P", General);
-        f.addWindow("W", 1);
-        f.tree->slotStartPlay(f.display);
-        f.tick(1);
-        QVERIFY(f.tree->playing);
-        f.clock.advanceMs(1500); // a late tick, past midnight
-        f.tree->slotPlayTimeout();
-        QVERIFY(!f.tree->playing);
-        QVERIFY(f.tree->restartTimer->isActive());
-        QCOMPARE(f.tree->restartTimer->interval(), 2000);
-        f.clock.advanceMs(2000);
-        f.tree->slotRestart();
-        QVERIFY(f.tree->playing);
-
-        // a stop in the gap stays a stop
-        f.clock.set(QDateTime(QDate(2026, 12, 9), QTime(0, 0, 0)));
-        f.tree->slotPlayTimeout();
-        QVERIFY(f.tree->restartTimer->isActive());
-        f.w->slotOverallStop();
-        QVERIFY(!f.tree->restartTimer->isActive());
-        QVERIFY(!f.tree->playing);
-
-        // a press in the gap is the restart, whatever the button shows; the
-        // restart then finds play going and leaves it as it is
-        f.clock.set(QDateTime(QDate(2026, 12, 9), QTime(0, 0, 5)));
+        PlayFixture f(QDateTime(QDate(2026, 12, 6), QTime(23, 59, 58))); // a Sunday
+        f.addGeneral("Every day");
+        f.addProgram("P", General, 2);
+        CommonWinObject *daily = f.addWindow("Daily", 2);
+        f.addGeneral("Tuesdays");
+        f.tree->generalSegments.last()->weekdays = QStringList{"Tuesday"};
+        f.addProgram("TP", General, 2);
+        f.addWindow("Tuesday", 1);
+        f.addCycle("C", 5, 1);
+        f.addProgram("CP", Cycle);
+        f.addWindow("CW", 1);
+        MainPlayBKLabel *display = f.w->displayWindows.value(0);
+        display->show(); // areas on the screen have pictures to keep
         f.w->slotOverallPlay();
-        for (bool selectedAgain : {false, true}) {
-            f.clock.set(QDateTime(f.clock.now().date().addDays(1), QTime(0, 0)));
-            f.tree->slotPlayTimeout();
-            QVERIFY(!f.tree->playing && f.tree->restartTimer->isActive());
-            f.clock.advanceMs(1000);
-            if (selectedAgain)
-                f.w->slotDisplayWindowChecked(f.display); // the button shows "play" then
-            f.w->slotOverallPlay();
-            QVERIFY(f.tree->playing && !f.tree->paused && !f.tree->restartTimer->isActive());
-            f.tree->slotRestart();
-            QVERIFY(f.tree->playing && !f.tree->paused);
+        CommonPlayWindow *dailyArea = f.area(daily);
+        dailyArea->playNextElement(); // on its second item
+        f.tick(1);
+        QTest::qWait(20);
+        const int cycleLeft = f.tree->cycleTimer->remainingTime();
+
+        const auto newDayPlays = [&](const QString &segment, const QString &window) {
+            QVERIFY(f.tree->playing && !f.tree->paused && display->playing);
+            QVERIFY(f.tree->currentGeneralSegment);
+            QCOMPARE(f.tree->currentGeneralSegment->name, segment);
+            QTRY_COMPARE_WITH_TIMEOUT(playingWindows(f), QStringList{window}, 20000);
             QCOMPARE(f.w->playButton->caption, QStringLiteral("pause"));
-            QCOMPARE(playingWindows(f), QStringList{"W"});
-        }
+        };
+        f.clock.advanceMs(1500); // a late tick, past midnight: Monday
+        f.tree->slotPlayTimeout();
+        QVERIFY(!dailyArea->isHidden());
+        QVERIFY(dailyArea->currentItem == daily->media.value(0)); // its list again, from the first item
+        QVERIFY(f.tree->cycleTimer->remainingTime() > cycleLeft); // the insertions' period counts from now
+        newDayPlays("Every day", "Daily");
+
+        f.clock.set(QDateTime(QDate(2026, 12, 8), QTime(10, 0))); // set forward to Tuesday
+        f.tree->slotPlayTimeout();
+        newDayPlays("Tuesdays", "Tuesday");
+
+        f.clock.set(QDateTime(QDate(2026, 12, 7), QTime(23, 59, 59))); // set back to Monday
+        f.tree->slotPlayTimeout();
+        newDayPlays("Every day", "Daily");
+        f.tick(1); // and Tuesday again
+        newDayPlays("Tuesdays", "Tuesday");
+
+        // The next press pauses the day's play; a stop stays a stop on any day.
+        f.w->slotOverallPlay();
+        QVERIFY(f.tree->paused);
+        f.w->slotOverallStop();
+        f.clock.set(QDateTime(QDate(2026, 12, 9), QTime(0, 0)));
+        f.tree->slotPlayTimeout();
+        QVERIFY(!f.tree->playing);
+        QVERIFY(f.w->realPlayDisplayNames.isEmpty());
     }
 
     void emptyScheduleStartsNothing()

@@ -87,12 +87,12 @@ public:
                     return a;
         return nullptr;
     }
-    // The play log's rows of the current clock's day, once every row queued so far is written.
+    // Every row of the test's play log, of whichever day (a test may run
+    // across midnight), once every row queued so far is written.
     static QList<QStringList> loggedRows()
     {
         PlayLog::flush();
-        const QString day = Clock::current().currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-        return dataBaseConn().queryLogs(QString(), day, day);
+        return dataBaseConn().queryLogs(QString(), QStringLiteral("0000-01-01"), QStringLiteral("9999-12-31"));
     }
 
     void tick(int seconds = 1)

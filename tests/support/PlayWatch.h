@@ -42,6 +42,7 @@
 #include "model/SegmentValidity.h"
 #include "playback/CommonPlayWindow.h"
 #include "playback/MainPlayBKLabel.h"
+#include "playback/PassEndPlan.h"
 #include "playback/PlayLog.h"
 #include "playback/content/PagedContentPlayer.h"
 #include "shell/Widget.h"
@@ -106,6 +107,7 @@ public:
                 continue;
             advanceClocks(d, now);
             readAreas(d, now, cause);
+            readNewDay(d, now);
             readFlags(d, now);
             readInsertion(d, now);
             readProgram(d, now);
@@ -212,6 +214,7 @@ private:
         bool paused = false;
         QDateTime flagsSince;
         QDateTime cycleEpoch; // the cycle interval counts from here
+        quint64 newDays = 0;  // the tree's count of days started afresh, as last seen
         QHash<CommonPlayWindow *, Showing> showings;
         QHash<CommonPlayWindow *, Span> spans;
         QHash<CommonPlayWindow *, AreaLook> frozen; // the screen when the pause began
@@ -278,8 +281,8 @@ private:
         return false;
     }
 
-    // Play stops at midnight and starts again two seconds later; a time point
-    // of that gap is caught up by the first timing check after it.
+    // Play starts afresh at midnight; a time point of midnight is caught up by
+    // the first timing check after that.
     static bool midnightGap(const QDateTime &now) { return now.time() < QTime(0, 0, 6); }
 
     bool cycleFires(const Display &d, const QDateTime &now) const
@@ -397,7 +400,12 @@ private:
             readSpan(d, area, a, now);
             if (open != d.showings.end()) {
                 open->running = shows(a);
-                if (open->runMs > stayMs(*open->item) + kSlackMs)
+                // An area whose list ran out as its program's pass was about to end
+                // keeps its last item for the pass's end: a second past the others'
+                // planned ends at most, which are a second away at most.
+                const bool waitsForPassEnd = area->finished && area->index >= area->mediaList.size();
+                const qint64 waitMs = waitsForPassEnd ? 2 * PassEndPlan::kWaitForPassEndMs : 0;
+                if (open->runMs > stayMs(*open->item) + waitMs + kSlackMs)
                     fail(now, d.name,
                          QStringLiteral("%1 in %2 runs past its stay of %3 ms")
                              .arg(MediaKinds::logName(*open->item), area->winObject->name)
@@ -459,6 +467,22 @@ private:
         }
     }
 
+    // The first check of a day starts play afresh, at once.
+    void readNewDay(Display &d, const QDateTime &now)
+    {
+        const quint64 newDays = d.tree->newDays();
+        if (newDays != d.newDays && d.playing && !d.paused) {
+            // No insertion goes on, and the day's program is seen afresh; what
+            // showed keeps its picture (leaving) until the day's replace it.
+            d.cycleEpoch = now;
+            d.program = nullptr;
+            d.programHeldMs = 0;
+            d.insertion.clear();
+            d.noneSince = now;
+        }
+        d.newDays = newDays;
+    }
+
     void readFlags(Display &d, const QDateTime &now)
     {
         const bool playing = d.tree->playing;
@@ -488,7 +512,8 @@ private:
         QString kind;
         for (CommonPlayWindow *area : d.window->playWindows) {
             const AreaLook a = look(area);
-            if (!a.visible || !a.item || area->segmentType == SegmentType::General)
+            // One leaving keeps its picture for what comes next: its insertion is over.
+            if (!a.visible || !a.item || area->segmentType == SegmentType::General || area->isLeaving())
                 continue;
             if (!kind.isEmpty() && kind != area->segmentType)
                 fail(now, d.name, QStringLiteral("a cycle and a timing insertion show at once"));
@@ -527,7 +552,7 @@ private:
             return;
         const ProgramObject *shown = nullptr;
         for (CommonPlayWindow *area : d.window->playWindows) {
-            if (area->segmentType == SegmentType::General && shows(look(area))) {
+            if (area->segmentType == SegmentType::General && !area->isLeaving() && shows(look(area))) {
                 shown = programOf(d, *area->winObject);
                 break;
             }
