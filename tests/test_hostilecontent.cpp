@@ -571,7 +571,7 @@ navigator.geolocation.getCurrentPosition(function() { tell('place=given'); },
 Notification.requestPermission().then(function(p) { tell('notify=' + p); });
 </script></body></html>)";
 
-// The page for 3 s, then a text: the page answers its own dialogs, opens no
+// The page for 12 s, then a text: the page answers its own dialogs, opens no
 // window, is refused every permission, and play goes on.
 class DemandingPageRow : public HostileRow
 {
@@ -593,7 +593,9 @@ public:
         QVLedMediaObject *web = appendItem(window, MediaKind::Url);
         web->id = 2;
         web->url.address = m_server.url("/dialogs.html");
-        web->url.playTime = QTime(0, 0, 3);
+        // Long enough for the engine's first start on a busy machine: the row's result is the page's, never the
+        // start's.
+        web->url.playTime = QTime(0, 0, 12);
         window->media.move(1, 0);
     }
 

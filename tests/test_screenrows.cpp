@@ -895,7 +895,8 @@ private:
         const qint64 stopWallMs = QDateTime::currentMSecsSinceEpoch();
         play.stopAll();
         QStringList faults = blackIn(play, "Pictures", stopWallMs) + blackIn(play, "Beside", stopWallMs);
-        const Row first{nameOf("picture-", look(0), ".png")};
+        Row first;
+        first.name = nameOf("picture-", look(0), ".png");
         if (play.firstSeen(first, midnightWallMs, midnightWallMs + 2000) < 0)
             faults << QStringLiteral("the first picture did not come back by %1: the screen showed %2")
                           .arg(clock(midnightWallMs + 2000),
