@@ -50,20 +50,13 @@ bool writeSchedule(const QString &home, bool videoFirst)
         window->media << pageItem;
         item = pageItem;
     }
-    window->x = Area.x();
-    window->y = Area.y();
-    window->width = Area.width();
-    window->height = Area.height();
+    GeneratedSchedules::placeFirstWindow(*owned, Area);
     item->kind = MediaKind::Url;
     item->url.address = page;
     item->url.playTime = QTime(0, 10, 0);
     if (!GeneratedSchedules::save(*owned, home + "/web.qvsc"))
         return false;
-    QSettings settings(home + "/setting.ini", QSettings::IniFormat);
-    settings.setValue("Play", 1);
-    settings.setValue("PlayType", 0);
-    settings.setValue("SchemePath", home + "/web.qvsc");
-    settings.setValue("CloseType", "normal");
+    GeneratedSchedules::playAtStart(home, home + "/web.qvsc");
     return true;
 }
 

@@ -30,7 +30,6 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QSettings>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
@@ -84,26 +83,16 @@ struct ProgramRun
     bool start()
     {
         auto owned = GeneratedSchedules::wide(1);
-        CommonWinObject *window = GeneratedSchedules::firstWindow(*owned);
-        QVLedMediaObject *item = window->media.value(0);
+        GeneratedSchedules::placeFirstWindow(*owned, area());
+        QVLedMediaObject *item = GeneratedSchedules::firstWindow(*owned)->media.value(0);
         if (!item)
             return false;
-        const QRect place = area();
-        window->x = place.x();
-        window->y = place.y();
-        window->width = place.width();
-        window->height = place.height();
         item->kind = MediaKind::Url;
         item->url.address = address;
         item->url.playTime = QTime(0, 10, 0);
         if (!GeneratedSchedules::save(*owned, home + "/page.qvsc"))
             return false;
-        QSettings settings(home + "/setting.ini", QSettings::IniFormat);
-        settings.setValue("Play", 1);
-        settings.setValue("PlayType", 0);
-        settings.setValue("SchemePath", home + "/page.qvsc");
-        settings.setValue("CloseType", "normal");
-        settings.sync();
+        GeneratedSchedules::playAtStart(home, home + "/page.qvsc");
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(home);
         process.start(program, QStringList());

@@ -10,6 +10,9 @@
 #include "model/ScheduleFile.h"
 #include "model/ScheduleRecords.h"
 
+#include <QRect>
+#include <QSettings>
+
 #include <memory>
 
 namespace GeneratedSchedules {
@@ -82,6 +85,27 @@ inline bool save(const OwnedSchedule &owned, const QString &path)
 {
     QString error;
     return ScheduleFile::save(path, owned.schedule(), &error);
+}
+
+// The program whose settings folder is `home` opens `schedule` at its start and plays it by itself.
+inline void playAtStart(const QString &home, const QString &schedule)
+{
+    QSettings settings(home + QStringLiteral("/setting.ini"), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Play"), 1);
+    settings.setValue(QStringLiteral("PlayType"), 0);
+    settings.setValue(QStringLiteral("SchemePath"), schedule);
+    settings.setValue(QStringLiteral("CloseType"), QStringLiteral("normal"));
+    settings.sync();
+}
+
+// The first window placed at `place` (the display window lies at 0,0, so on the desktop too).
+inline void placeFirstWindow(OwnedSchedule &owned, const QRect &place)
+{
+    CommonWinObject *window = firstWindow(owned);
+    window->x = place.x();
+    window->y = place.y();
+    window->width = place.width();
+    window->height = place.height();
 }
 
 } // namespace GeneratedSchedules
