@@ -12,8 +12,19 @@ namespace DisplayDrawing {
 // GL_RENDERER of an OpenGL context made on this display; empty when none can
 // be made. Read once a run (which loads the OpenGL driver). GUI thread only.
 QString openGlRenderer();
-// True when the display server takes pictures from shared memory (X11's
-// MIT-SHM on a display of this machine).
-bool sharesMemory();
+// Whether the display server takes pictures from memory the program shares with it.
+enum class SharedMemory {
+    // It has no way to (no MIT-SHM, a display on another machine): pictures
+    // go through the connection.
+    None,
+    // It offers a way, but cannot see the program's memory (another IPC
+    // namespace, a container): a drawer that relies on it draws nothing.
+    Refused,
+    // It reads pictures from a segment of the program's (tried once).
+    Shared,
+};
+// Tried: the server attaches a segment of the program's and draws a pixel
+// from it (a few round trips; the caller keeps the answer). GUI thread only.
+SharedMemory sharedMemory();
 
 } // namespace DisplayDrawing

@@ -4,9 +4,9 @@
 
 namespace DisplayDrawing {
 
-bool sharesMemory()
+SharedMemory sharedMemory()
 {
-    return false;
+    return SharedMemory::None;
 }
 
 } // namespace DisplayDrawing

@@ -17,7 +17,10 @@ void StopSignals::request(int signalNumber)
 
 void StopSignals::connectNotify(const QMetaMethod &signal)
 {
-    if (signal != QMetaMethod::fromSignal(&StopSignals::stopRequested) || m_held == 0)
+    if (signal != QMetaMethod::fromSignal(&StopSignals::stopRequested))
+        return;
+    listening();
+    if (m_held == 0)
         return;
     // After the connection is made, from the event loop, as the request would have come.
     QMetaObject::invokeMethod(

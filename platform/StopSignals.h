@@ -8,6 +8,13 @@
 // process was started to ignore (SIGHUP under nohup) stays ignored. A request
 // that comes before anybody listens (while the program starts) is held and
 // passed on once somebody connects to stopRequested.
+//
+// A request that comes while somebody listens also gives the process a time
+// to end: its close, the play log's last writes and the video library's end
+// are each bounded well within it. Should something the program waits for
+// not answer (its GUI thread never reads the request, or never gets through
+// the close), the process ends there, as the request would have ended it
+// uncaught.
 
 #include <QObject>
 
@@ -18,7 +25,10 @@ class StopSignals : public QObject
     Q_OBJECT
 
 public:
-    explicit StopSignals(QObject *parent = nullptr);
+    // The time to end after a request, in seconds (the close's own bounds add up to about 7).
+    static constexpr int kEndWithinSeconds = 10;
+
+    explicit StopSignals(QObject *parent = nullptr, int endWithinSeconds = kEndWithinSeconds);
     ~StopSignals() override;
 
     // False when the requests could not be caught (they then end the process as before).
@@ -36,6 +46,8 @@ protected:
 
 private:
     void readPending();
+    // Somebody listens from now on: requests start the time to end, a held one at once.
+    void listening();
 
     bool m_watching = false;
     int m_held = 0; // a request nobody listened to yet

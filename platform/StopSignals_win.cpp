@@ -24,7 +24,8 @@ BOOL WINAPI onConsoleEvent(DWORD event)
 }
 } // namespace
 
-StopSignals::StopSignals(QObject *parent) : QObject(parent)
+// The system ends a console program that outlasts its close event by itself.
+StopSignals::StopSignals(QObject *parent, int) : QObject(parent)
 {
     current = this;
     m_watching = SetConsoleCtrlHandler(onConsoleEvent, TRUE) != 0;
@@ -37,4 +38,7 @@ StopSignals::~StopSignals()
 }
 
 void StopSignals::readPending()
+{ }
+
+void StopSignals::listening()
 { }

@@ -318,6 +318,26 @@ private slots:
         QCOMPARE(requests.last().value(0).toInt(), int(SIGHUP));
     }
 
+    // A stop request ends a process whose GUI thread never gets to read it
+    // (held in a call that does not return), once its time to end is over,
+    // as the request would have ended it uncaught.
+    void aStopEndsAProcessWhoseGuiThreadNoLongerAnswers()
+    {
+        QProcess frozen;
+        frozen.setProcessChannelMode(QProcess::SeparateChannels);
+        frozen.start(Helper, {QStringLiteral("--freeze-listening"), QStringLiteral("1")});
+        QVERIFY(frozen.waitForStarted());
+        QCOMPARE(firstLine(frozen), QStringLiteral("frozen"));
+        QElapsedTimer sinceTheRequest;
+        sinceTheRequest.start();
+        QCOMPARE(::kill(pid_t(frozen.processId()), SIGTERM), 0);
+        QVERIFY2(frozen.waitForFinished(20000), "the request did not end it");
+        QCOMPARE(frozen.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(frozen.exitCode(), int(SIGTERM));
+        QVERIFY(sinceTheRequest.elapsed() >= 900); // given its time first
+        QVERIFY(frozen.readAllStandardError().contains("did not end within 1 s of the stop request"));
+    }
+
     void executableNameHasNoSuffixHere()
     {
         QCOMPARE(ProcessControl::executableName(QStringLiteral("Dozadi")), QStringLiteral("Dozadi"));

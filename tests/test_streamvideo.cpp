@@ -93,7 +93,7 @@ private slots:
         QVERIFY(label->isHidden());
 #ifdef QV_EMBEDDED_BUILD
         // The second program's close holds the file paused: it plays on no more.
-        QCOMPARE(label->propertyText("pause"), QString("yes"));
+        QTRY_COMPARE_WITH_TIMEOUT(label->propertyText("pause"), QString("yes"), 20000);
 #else
         QVERIFY(label->openedPath().isEmpty());
 #endif

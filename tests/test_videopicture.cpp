@@ -105,12 +105,14 @@ private slots:
         QTest::addColumn<QString>("output");
         QTest::addColumn<bool>("openGlWidget");
 #ifdef QV_EMBEDDED_BUILD
-        QTest::newRow("software OpenGL, shared memory") << DisplayFacts{Software, true} << "x11" << false;
-        QTest::newRow("software OpenGL, no shared memory") << DisplayFacts{Software, false} << "gpu" << false;
-        QTest::newRow("graphics card, shared memory") << DisplayFacts{Hardware, true} << "gpu" << false;
+        QTest::newRow("software OpenGL, shared memory")
+            << DisplayFacts{Software, SharedMemory::Shared} << "x11" << false;
+        QTest::newRow("software OpenGL, no shared memory")
+            << DisplayFacts{Software, SharedMemory::None} << "gpu" << false;
+        QTest::newRow("graphics card, shared memory") << DisplayFacts{Hardware, SharedMemory::Shared} << "gpu" << false;
 #else
-        QTest::newRow("software OpenGL") << DisplayFacts{Software, true} << "libmpv" << false;
-        QTest::newRow("graphics card") << DisplayFacts{Hardware, true} << "libmpv" << true;
+        QTest::newRow("software OpenGL") << DisplayFacts{Software, SharedMemory::Shared} << "libmpv" << false;
+        QTest::newRow("graphics card") << DisplayFacts{Hardware, SharedMemory::Shared} << "libmpv" << true;
 #endif
     }
 

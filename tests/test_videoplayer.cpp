@@ -118,29 +118,31 @@ private slots:
             QCOMPARE(report.first().toFloat(), 20.0f);
     }
 
+    // Set without waiting for libmpv: each value reaches it soon after.
     void scaleRotationAndVolumeReachLibmpv()
     {
         Shown shown(200, 150);
         PlayLabel &label = *shown.label;
         QVERIFY(lengthOf(label, m_short) > 0);
         label.on_file_Scale(0);
-        QCOMPARE(label.propertyText("video-zoom").toDouble(), 20.0);
+        QTRY_COMPARE_WITH_TIMEOUT(label.propertyText("video-zoom").toDouble(), 20.0, 20000);
         label.on_file_Scale(1);
-        QCOMPARE(label.propertyText("video-zoom").toDouble(), 0.0);
+        QTRY_COMPARE_WITH_TIMEOUT(label.propertyText("video-zoom").toDouble(), 0.0, 20000);
         label.on_file_Scale(2); // no scale of ours: nothing changes
         QCOMPARE(label.propertyText("video-zoom").toDouble(), 0.0);
         label.video_rotate(180);
         // Pictures made in software are turned by the painter, libmpv's turning
         // stays off (test_videopicture shows them turned).
         const bool paintedTurn = !label.findChild<QOpenGLWidget *>() && !label.mpvHandle;
-        QCOMPARE(label.propertyText("video-rotate"), paintedTurn ? QStringLiteral("no") : QStringLiteral("180"));
+        QTRY_COMPARE_WITH_TIMEOUT(label.propertyText("video-rotate"),
+                                  paintedTurn ? QStringLiteral("no") : QStringLiteral("180"), 20000);
         label.on_file_volume(40);
-        QCOMPARE(label.propertyText("volume").toDouble(), 40.0);
+        QTRY_COMPARE_WITH_TIMEOUT(label.propertyText("volume").toDouble(), 40.0, 20000);
         label.on_file_pause();
         QVERIFY(label.paused);
-        QCOMPARE(label.propertyText("pause"), QStringLiteral("yes"));
+        QTRY_COMPARE_WITH_TIMEOUT(label.propertyText("pause"), QStringLiteral("yes"), 20000);
         label.on_file_contiue();
-        QCOMPARE(label.propertyText("pause"), QStringLiteral("no"));
+        QTRY_COMPARE_WITH_TIMEOUT(label.propertyText("pause"), QStringLiteral("no"), 20000);
     }
 
     // A 4:3 red picture in a label twice as wide: filled at scale 0, black bars at scale 1.

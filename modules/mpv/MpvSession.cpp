@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "modules/mpv/LibraryMessages.h"
+#include "modules/mpv/MpvEnd.h"
 
 #include <mpv/client.h>
 
@@ -142,7 +143,7 @@ MpvSession::~MpvSession()
     if (!m_handle)
         return;
     mpv_set_wakeup_callback(m_handle, nullptr, nullptr);
-    mpv_terminate_destroy(m_handle);
+    MpvEnd::terminateDestroy(m_handle);
 }
 
 qint64 MpvSession::nowMs() const
@@ -169,6 +170,19 @@ void MpvSession::observe(const QList<QByteArray> &nodeProperties)
 }
 
 void MpvSession::setProperty(const char *name, const QByteArray &value)
+{
+    QByteArray text = value;
+    mpv_node node;
+    node.format = MPV_FORMAT_STRING;
+    node.u.string = text.data();
+    // libmpv copies the value before it returns; its answer comes as an event.
+    const int error = mpv_set_property_async(m_handle, 0, name, MPV_FORMAT_NODE, &node);
+    if (error < 0)
+        qCDebug(lcVideo).noquote() << "cannot set" << name << "to" << escapedForLog(QString::fromUtf8(value)) << ":"
+                                   << mpv_error_string(error);
+}
+
+void MpvSession::setPropertyNow(const char *name, const QByteArray &value)
 {
     QByteArray text = value;
     mpv_node node;
@@ -316,6 +330,10 @@ void MpvSession::handleEvent(const mpv_event &event, QList<MpvReport> *reports)
         played();
         MpvOutputs::learn(m_handle, m_wants, m_tries, nowMs(), m_outputRetryMs);
         return;
+    case MPV_EVENT_SET_PROPERTY_REPLY:
+        if (event.error < 0)
+            qCDebug(lcVideo).noquote() << "a property could not be set:" << mpv_error_string(event.error);
+        return;
     case MPV_EVENT_LOG_MESSAGE:
         m_lines.take(*static_cast<const mpv_event_log_message *>(event.data), nowMs());
         return;
@@ -400,7 +418,7 @@ void MpvSession::handleLoad(quint64 hookId, QList<MpvReport> *reports)
 void MpvSession::handlePreloaded(quint64 hookId)
 {
     if (m_current && !MpvOutputs::asksHardwareDecoding(m_handle, m_wants, nowMs(), m_outputRetryMs, &m_tries))
-        setProperty("file-local-options/hwdec", "no");
+        setPropertyNow("file-local-options/hwdec", "no"); // before the load goes on
     mpv_hook_continue(m_handle, hookId);
 }
 

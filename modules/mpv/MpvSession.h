@@ -10,7 +10,7 @@
 //
 // libmpv calls the wake-up function on a thread of its own; the back end's
 // function only queues the drain onto the GUI thread. It is cleared before the
-// handle is destroyed.
+// handle is destroyed, which is waited for within a bound (MpvEnd).
 //
 // libmpv never writes to the terminal itself: its warnings and errors come
 // out of the drain into the "qv.video" category (PlayerLines, MpvLog),
@@ -68,8 +68,14 @@ public:
     // Observes "duration" and "time-pos" as doubles, and the further names as nodes.
     void observe(const QList<QByteArray> &nodeProperties = {});
 
-    // A property as a string node; errors are logged.
+    // A property as a string node, queued behind the commands asked before
+    // it and never waited for: a libmpv held up in its output cannot hold the
+    // GUI thread. A read at once may still find the value before. Errors are
+    // logged.
     void setProperty(const char *name, const QByteArray &value);
+    // As setProperty(), set before it returns: only while libmpv waits for
+    // us (in a hook), when it answers at once.
+    void setPropertyNow(const char *name, const QByteArray &value);
     // A command of strings and integers, run at once or queued.
     void command(const QVariantList &arguments);
     void commandAsync(const QVariantList &arguments);

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <stdexcept>
+
 namespace {
 
 // libmpv's thread calls this: the label only queues the drain onto the GUI thread.
@@ -22,18 +24,24 @@ void onMpvWakeup(void *context)
 // every frame to the X server through the connection, several times the
 // player's CPU in the server. On X11 "x11" where OpenGL is drawn in
 // software and the server shares memory, else "gpu" (VideoOutputs.h).
+// Throws where no output can draw, before libmpv is made.
 QByteArray videoOutput(const DisplayFacts &display)
 {
     const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
-    const QByteArray output = x11 ? QByteArray(VideoOutputs::nativeWindowOutput(display)) : QByteArray("gpu");
+    const char *chosen = x11 ? VideoOutputs::nativeWindowOutput(display) : "gpu";
+    const QString facts = x11 ? VideoOutputs::describe(display) : QGuiApplication::platformName();
     static bool told = false;
     if (!told) {
         told = true;
-        qCInfo(lcVideo).noquote() << "videos are drawn in their windows by libmpv's output" << output
-                                  << "(" + (x11 ? VideoOutputs::describe(display) : QGuiApplication::platformName())
-                                         + ")";
+        if (chosen)
+            qCInfo(lcVideo).noquote() << "videos are drawn in their windows by libmpv's output" << chosen
+                                      << "(" + facts + ")";
+        else
+            qCWarning(lcVideo).noquote() << "videos cannot be shown (" + facts + ")";
     }
-    return output;
+    if (!chosen)
+        throw std::runtime_error(VideoOutputs::noNativeWindowOutput().toStdString());
+    return QByteArray(chosen);
 }
 
 MpvSession::Options embeddedOptions(const DisplayFacts &display)

@@ -36,7 +36,7 @@ std::unique_ptr<DisplayFacts> &givenFacts()
 
 const DisplayFacts &displayFacts()
 {
-    static const DisplayFacts read{DisplayDrawing::openGlRenderer(), DisplayDrawing::sharesMemory()};
+    static const DisplayFacts read{DisplayDrawing::openGlRenderer(), DisplayDrawing::sharedMemory()};
     return read;
 }
 

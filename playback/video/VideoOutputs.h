@@ -16,16 +16,23 @@
 //    frames itself and hands them over in memory shared with the X server;
 //    without that memory each frame would travel through the connection,
 //    which OpenGL's "gpu" output does no worse.
-// Where OpenGL is drawn by hardware both take it.
+// Where OpenGL is drawn by hardware both take it. Memory the server offers
+// to share but cannot see (a program in an IPC namespace of its own) is
+// never given to "x11": that output draws nothing there and waits for the
+// server's answer for ever.
+
+#include "platform/DisplayDrawing.h"
 
 #include <QString>
+
+using SharedMemory = DisplayDrawing::SharedMemory;
 
 struct DisplayFacts
 {
     // GL_RENDERER of an OpenGL context on this display; empty when none can be made.
     QString openGlRenderer;
-    // The display server takes pictures from memory it shares with the program (X11's MIT-SHM).
-    bool sharedMemory = false;
+    // Whether the display server takes pictures from memory it shares with the program.
+    SharedMemory sharedMemory = SharedMemory::None;
 };
 
 namespace VideoOutputs {
@@ -50,13 +57,24 @@ inline bool renderThroughOpenGl(const DisplayFacts &facts)
     return !drawsInSoftware(facts.openGlRenderer);
 }
 
-// The second program: libmpv's video output for a native window. Without
-// OpenGL at all "x11" is the only output that can draw.
+// The second program: libmpv's video output for a native window; null where
+// none can draw. Without OpenGL "x11" is the only output that can, and it
+// cannot where the server refuses the memory it hands frames over in.
 inline const char *nativeWindowOutput(const DisplayFacts &facts)
 {
-    if (facts.openGlRenderer.trimmed().isEmpty())
+    const bool openGl = !facts.openGlRenderer.trimmed().isEmpty();
+    if (facts.sharedMemory == SharedMemory::Refused)
+        return openGl ? "gpu" : nullptr;
+    if (!openGl)
         return "x11";
-    return drawsInSoftware(facts.openGlRenderer) && facts.sharedMemory ? "x11" : "gpu";
+    return drawsInSoftware(facts.openGlRenderer) && facts.sharedMemory == SharedMemory::Shared ? "x11" : "gpu";
+}
+
+// Why nativeWindowOutput() found none, as the failure of a video says it.
+inline QString noNativeWindowOutput()
+{
+    return QStringLiteral("no video output can draw on this display: it has no OpenGL, and its X server cannot "
+                          "read the memory the program shares with it (another IPC namespace?)");
 }
 
 // The facts as a log line says them.
@@ -68,9 +86,15 @@ inline QString describe(const DisplayFacts &facts)
               : QStringLiteral("OpenGL by \"%1\"%2")
                     .arg(facts.openGlRenderer,
                          drawsInSoftware(facts.openGlRenderer) ? QStringLiteral(", in software") : QString());
-    return renderer
-           + (facts.sharedMemory ? QStringLiteral(", memory shared with the display")
-                                 : QStringLiteral(", no memory shared with the display"));
+    switch (facts.sharedMemory) {
+    case SharedMemory::Shared:
+        return renderer + QStringLiteral(", memory shared with the display");
+    case SharedMemory::Refused:
+        return renderer + QStringLiteral(", memory the display cannot share (another IPC namespace?)");
+    case SharedMemory::None:
+        break;
+    }
+    return renderer + QStringLiteral(", no memory shared with the display");
 }
 
 } // namespace VideoOutputs
