@@ -21,7 +21,9 @@ MpvSession::Options pictureOptions(const VideoSettings &settings)
     // A frame decoded in hardware comes back to memory for the software renderer.
     // libmpv's own turning is off: its software renderer fails on a turned
     // picture; the painter turns it instead.
-    return {{"vo", "libmpv"}, {"hwdec", settings.hardwareDecoding ? "auto-copy" : "no"}, {"video-rotate", "no"}};
+    return MpvSession::Options{
+               {"vo", "libmpv"}, {"hwdec", settings.hardwareDecoding ? "auto-copy" : "no"}, {"video-rotate", "no"}}
+           + MpvSession::keepingTheLastFrame();
 }
 
 } // namespace

@@ -22,12 +22,13 @@ constexpr int kPendingWaitMs = 25;
 
 MpvSession::Options renderOptions(const VideoSettings &settings)
 {
-    return {
-        {"vo", "libmpv"},
-        {"hwdec", settings.hardwareDecoding ? "auto" : "no"},
-        // Without it libmpv refuses a software OpenGL (a machine without a GPU).
-        {"gpu-sw", "yes"},
-    };
+    return MpvSession::Options{
+               {"vo", "libmpv"},
+               {"hwdec", settings.hardwareDecoding ? "auto" : "no"},
+               // Without it libmpv refuses a software OpenGL (a machine without a GPU).
+               {"gpu-sw", "yes"},
+           }
+           + MpvSession::keepingTheLastFrame();
 }
 
 } // namespace
