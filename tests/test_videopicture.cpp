@@ -7,8 +7,9 @@
 // shares memory, "gpu" elsewhere. Under each: the picture fills the label at
 // scale 0 and keeps its aspect at scale 1, a file's rotation is shown, the
 // picture stays inside the label's place, the first frame of a file is told
-// once it is on the screen, the last one stays after a close until it is
-// cleared, and the choice is logged once.
+// once it is on the screen, the last one stays after a close or the file's
+// end until the next file's first frame replaces it or it is cleared (what
+// lies under the label shows then), and the choice is logged once.
 
 #include "playback/video/PlayLabel.h"
 #include "playback/video/VideoModule.h"
@@ -41,6 +42,13 @@ bool isBlue(const QColor &c)
 bool isBlack(const QColor &c)
 {
     return c.red() < 40 && c.green() < 40 && c.blue() < 40;
+}
+
+// The colour of the window under the label, where a test gives it one.
+const QString kGround = QStringLiteral("#30a040");
+bool isGround(const QColor &c)
+{
+    return qAbs(c.red() - 0x30) < 30 && qAbs(c.green() - 0xa0) < 30 && qAbs(c.blue() - 0x40) < 30;
 }
 
 } // namespace
@@ -189,7 +197,8 @@ private slots:
 
     // A player that hands over to the next item tells when its first frame
     // is on the screen, and keeps its last frame after a close until it is
-    // told to clear it.
+    // told to clear it; cleared, it shows nothing of its own, neither a frame
+    // nor black, but what lies under it.
     void tellsItsFirstFrameAndKeepsItsLast_data()
     {
         showsThePictureAsTheOtherWayWould_data();
@@ -220,12 +229,15 @@ private slots:
         label.on_file_close();
         QTest::qWait(500); // what a close would do, it has done by now
         QVERIFY(isRed(centre()));
+        shown.window.setStyleSheet(QStringLiteral("background:") + kGround);
         label.clearPicture();
-        QTRY_VERIFY_WITH_TIMEOUT(isBlack(centre()), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(isGround(centre()), 20000);
     }
 
     // The next file takes over from the last frame of the one before without
-    // black between, read from the screen until the next file's first frame is told.
+    // black between, read from the screen until the next file's first frame
+    // is told: after a file that played to its end, and after one closed (as
+    // an item's time ends).
     void theNextFileReplacesTheLastFrameWithoutBlack_data()
     {
         showsThePictureAsTheOtherWayWould_data();
