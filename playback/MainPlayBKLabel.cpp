@@ -235,6 +235,12 @@ void MainPlayBKLabel::resetAllWindows()
         return;
     playing = false;
     m_leaving.clear();
+    for (const QPointer<CommonPlayWindow> &area : QList<QPointer<CommonPlayWindow>>(m_displaced)) {
+        if (area)
+            restorePlace(area);
+    }
+    m_displaced.clear();
+    keepUnderWhatComes(); // nothing is kept: the areas paint their backgrounds again
     for (CommonPlayWindow *player : qAsConst(playWindows))
         player->clearPlayList();
     update();
@@ -349,19 +355,80 @@ void MainPlayBKLabel::leaveReplacedAreas()
     const QList<QPointer<CommonPlayWindow>> leaving = m_leaving;
     m_leaving.clear();
     for (CommonPlayWindow *area : leaving) {
-        if (!area || !area->isLeaving())
-            continue; // started, resumed or cleared meanwhile
+        if (!area)
+            continue;
+        if (!area->isLeaving()) {
+            restorePlace(area); // started, resumed or cleared meanwhile
+            continue;
+        }
         bool replacing = false;
         for (const CommonPlayWindow *other : qAsConst(playWindows)) {
             replacing = replacing
                         || (other != area && !other->isLeaving() && other->isVisible() && other->waitingForPicture()
                             && other->geometry().intersects(area->geometry()));
         }
-        if (replacing)
+        if (replacing) {
             m_leaving << area;
-        else
+        } else {
             area->finishLeaving();
+            restorePlace(area);
+        }
     }
+    keepUnderWhatComes();
+}
+
+void MainPlayBKLabel::keepUnderWhatComes()
+{
+    // While pictures are kept, the areas over them paint no background of
+    // their own (the black the editor gives them): what they have not drawn
+    // yet shows the picture kept.
+    for (const QPointer<CommonPlayWindow> &area : QList<QPointer<CommonPlayWindow>>(m_clearBackgrounds)) {
+        if (area && (m_leaving.isEmpty() || area->isLeaving() || !area->isVisible())) {
+            area->setAttribute(Qt::WA_NoSystemBackground, false);
+            area->update();
+        }
+        if (!area || !area->testAttribute(Qt::WA_NoSystemBackground))
+            m_clearBackgrounds.removeAll(area);
+    }
+    if (m_leaving.isEmpty())
+        return;
+    // The areas kept go directly under the lowest area shown that is not
+    // leaving, in their own order: what comes lies over every picture kept,
+    // whichever program was made first. (Children are listed lowest first.)
+    CommonPlayWindow *floor = nullptr;
+    QList<CommonPlayWindow *> above;
+    for (QObject *child : children()) {
+        auto *area = qobject_cast<CommonPlayWindow *>(child);
+        if (!area || !area->isVisible())
+            continue;
+        if (!area->isLeaving() && !area->testAttribute(Qt::WA_NoSystemBackground)) {
+            area->setAttribute(Qt::WA_NoSystemBackground);
+            m_clearBackgrounds << area;
+        }
+        if (!floor && !area->isLeaving())
+            floor = area;
+        else if (floor && area->isLeaving() && m_leaving.contains(area))
+            above << area;
+    }
+    for (CommonPlayWindow *area : qAsConst(above)) {
+        area->stackUnder(floor);
+        if (!m_displaced.contains(area))
+            m_displaced << area;
+    }
+}
+
+void MainPlayBKLabel::restorePlace(CommonPlayWindow *area)
+{
+    if (!m_displaced.removeAll(area))
+        return;
+    // Back under the next area of the stacking list that stands in its own place.
+    for (int i = playWindows.indexOf(area) + 1; i > 0 && i < playWindows.size(); ++i) {
+        if (!m_displaced.contains(playWindows.at(i))) {
+            area->stackUnder(playWindows.at(i));
+            return;
+        }
+    }
+    area->raise();
 }
 
 void MainPlayBKLabel::reportAreaGeometry(CommonWinObject *window)
@@ -382,6 +449,8 @@ void MainPlayBKLabel::hideWindowsNamed(const CommonWinObject *window)
 void MainPlayBKLabel::removePlayWindow(CommonPlayWindow *playWindow)
 {
     playWindows.removeAll(playWindow);
+    m_displaced.removeAll(playWindow);
+    m_clearBackgrounds.removeAll(playWindow);
     m_areaIndex.remove(playWindow);
     if (currentPlayWindow == playWindow)
         currentPlayWindow = nullptr;

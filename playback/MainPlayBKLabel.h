@@ -92,7 +92,11 @@ public:
     // overlaps it still waits for its first, then leaves, cleared or (`held`)
     // holding its item behind the insertion. So a change of program or an
     // insertion shows no black where something comes after it. What is
-    // handed over in this turn of the event loop counts.
+    // handed over in this turn of the event loop counts. While it is kept it
+    // lies under the areas shown that are not leaving, which paint no
+    // background meanwhile (an area that comes draws nothing over it until
+    // its first picture, and must be painted to have it), and it goes back
+    // to its place in the stacking once it leaves.
     void leaveWhenReplaced(CommonPlayWindow *area, bool held);
     // Called by an area at the end of a drag or resize that changed its record.
     void reportAreaGeometry(CommonWinObject *window);
@@ -152,6 +156,11 @@ private:
     // The area's list ran out as its program's pass is about to end: it keeps
     // its last picture for the pass's end, for `waitMs` at most.
     void waitForPassEnd(CommonPlayWindow *area, qint64 waitMs);
+    // The areas still kept lie under every area shown that is not leaving,
+    // which paint no background while any is kept.
+    void keepUnderWhatComes();
+    // An area moved under the others while kept goes back to its place in playWindows.
+    void restorePlace(CommonPlayWindow *area);
     void askForBackground();
     void backgroundSettled(const PictureCache::Result &result);
 
@@ -161,5 +170,7 @@ private:
     AreaIndex m_areaIndex;
     AreaVisibility m_areaVisibility;
     PictureRequest *m_backgroundRequest = nullptr;
-    QList<QPointer<CommonPlayWindow>> m_leaving; // areas keeping their picture until replaced
+    QList<QPointer<CommonPlayWindow>> m_leaving;          // areas keeping their picture until replaced
+    QList<QPointer<CommonPlayWindow>> m_displaced;        // kept areas moved out of their place in the stacking
+    QList<QPointer<CommonPlayWindow>> m_clearBackgrounds; // areas over kept ones, painting no background
 };

@@ -17,7 +17,10 @@
 //    150 ms of the first sample of the showing the row holds;
 //  - while paused, every area holds what it showed;
 //  - one picture hands over to the next without black and without any other
-//    colour between, beside a playing clip (a 2x2 patch read every 0.5 ms).
+//    colour between, beside a playing clip (a 2x2 patch read every 0.5 ms);
+//  - so do videos and streams: a stream after a page, video after video in
+//    one area, and program changes into video areas lying over and under the
+//    areas whose pictures are kept, with no row "failed".
 
 #include "platform/OutputWindows.h"
 #include "playback/content/ContentFactory.h"
@@ -34,6 +37,7 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -176,6 +180,13 @@ public:
         m_areas.last().looks.append({name, looks.value(0).rgb()});
     }
 
+    // ---- programs one after another, pages and streams ----
+    // Another program of the segment loaded last: it plays after the one before, once a pass.
+    void program(const QString &name)
+    {
+        m_program = name;
+        f.addProgram(m_program, m_type);
+    }
     // A local page of one colour, or (`address`) the page there, whose look is `look`.
     void page(const QColor &look, int staySeconds, const QString &address = {})
     {
@@ -192,6 +203,18 @@ public:
         block.playTime = QTime(0, 0).addSecs(staySeconds);
         f.tree->loadUrlObject(++m_id, f.display, m_segment, m_program, m_window->name, block);
         m_areas.last().looks.append({QStringLiteral("URL"), look.rgb()});
+    }
+    // A stream read from a clip of the colours, `secondsEach` each, shown `staySeconds`;
+    // its rows are named "Streaming Media".
+    void stream(const QList<QColor> &looks, double secondsEach, int staySeconds)
+    {
+        const QString path = QDir(m_folder).filePath(QStringLiteral("stream-%1.avi").arg(looks.value(0).name().mid(1)));
+        QVERIFY(VideoClips::makeInColours(path, looks, secondsEach));
+        StreamingProperty block;
+        block.address = path;
+        block.timeLength = QTime(0, 0).addSecs(staySeconds);
+        f.tree->loadStreamingObject(++m_id, f.display, m_segment, m_program, m_window->name, block);
+        m_areas.last().looks.append({QStringLiteral("Streaming Media"), looks.value(0).rgb()});
     }
 
     // Areas at their places (as the editor puts them), the display window
@@ -599,6 +622,105 @@ QStringList blackIn(const ScreenPlay &play, const QString &areaName, qint64 unti
     return faults;
 }
 
+// ---- hand-overs to videos and streams ----------------------------------------
+
+// What a look of a hand-over case is: a picture within an item, or the first
+// picture of the next item, whose hand-over is judged; the way to a page's
+// first picture is judged only for black (what the engine shows while it
+// loads is the web tests' to judge), and a page that showed nothing of
+// itself (a failed showing) hands over through what a failed showing shows.
+enum class Turn { WithinItem, NextItem, NextPage };
+
+// The patch's looks against the order a schedule shows them in, round after round.
+struct VideoHandOvers
+{
+    int firstPictures = 0;   // first pictures of an item read after another picture, or after none
+    QStringList faults;      // anything between two looks, or a look out of its order
+    QVector<double> blackMs; // each black run read between two looks
+};
+// Runs read after `untilWallMs` (the stop) are left out.
+VideoHandOvers videoHandOversOf(const ScreenSampler &sampler, const QVector<QRgb> &order, const QVector<Turn> &turns,
+                                qint64 untilWallMs = LLONG_MAX)
+{
+    auto lookIndex = [&](QRgb colour) {
+        for (int i = 0; i < order.size(); ++i)
+            if (ScreenSampler::near(colour, order.at(i)))
+                return i;
+        return -1;
+    };
+    VideoHandOvers result;
+    const QVector<ScreenSampler::Run> runs = sampler.patchRuns();
+    int last = -1; // the last run of a look
+    for (int i = 0; i < runs.size() && runs.at(i).firstWallMs <= untilWallMs; ++i) {
+        const int look = lookIndex(runs.at(i).colour);
+        if (look < 0)
+            continue;
+        if (last < 0) {
+            result.firstPictures += turns.value(look) == Turn::NextItem;
+            last = i;
+            continue;
+        }
+        const int lastLook = lookIndex(runs.at(last).colour);
+        const int next = (lastLook + 1) % order.size();
+        const bool pageSkipped = turns.value(next) == Turn::NextPage && look == (next + 1) % order.size();
+        const bool expected = look == lastLook || look == next || pageSkipped;
+        const bool newItem = look != lastLook && turns.value(look) == Turn::NextItem;
+        result.firstPictures += expected && newItem;
+        if (pageSkipped) {
+            last = i;
+            continue;
+        }
+        QStringList between;
+        bool black = false;
+        for (int b = last + 1; b < i; ++b) {
+            const ScreenSampler::Run &run = runs.at(b);
+            black = black || ScreenSampler::isBlack(run.colour);
+            if (ScreenSampler::isBlack(run.colour))
+                result.blackMs << run.seenMs();
+            between << QStringLiteral("%1 seen %2 ms in %3 readings")
+                           .arg(ScreenSampler::isBlack(run.colour) ? QStringLiteral("black")
+                                                                   : ScreenSampler::name(run.colour))
+                           .arg(run.seenMs(), 0, 'f', 1)
+                           .arg(run.reads);
+        }
+        // Within one clip the encoder may blur its change of colour; black never, nor a look out of turn.
+        if (!expected || black || (newItem && !between.isEmpty()))
+            result.faults << QStringLiteral("%1 %2 -> %3%4: %5 (%6 ms from the last reading of one to the first of "
+                                            "the other)")
+                                 .arg(clock(runs.at(last).lastWallMs), ScreenSampler::name(runs.at(last).colour),
+                                      ScreenSampler::name(runs.at(i).colour),
+                                      expected ? QString() : QStringLiteral(" out of turn"),
+                                      between.isEmpty() ? QStringLiteral("nothing between")
+                                                        : between.join(QStringLiteral(", ")))
+                                 .arg((runs.at(i).firstNs - runs.at(last).lastNs) / 1e6, 0, 'f', 1);
+        last = i;
+    }
+    return result;
+}
+
+// "n black runs, median m ms, longest l ms" of the runs read.
+QString blackFigures(QVector<double> blackMs)
+{
+    if (blackMs.isEmpty())
+        return QStringLiteral("no black run");
+    std::sort(blackMs.begin(), blackMs.end());
+    return QStringLiteral("%1 black runs, median %2 ms, longest %3 ms")
+        .arg(blackMs.size())
+        .arg(blackMs.at(blackMs.size() / 2), 0, 'f', 1)
+        .arg(blackMs.last(), 0, 'f', 1);
+}
+
+// The rows written as "failed": in a schedule whose items all can show, each
+// one is a fault (a page's, the first after start, is the web tests' to judge).
+QStringList failedRows(const QList<Row> &rows)
+{
+    QStringList faults;
+    for (const Row &row : rows)
+        if (row.failed && row.name != QLatin1String("URL"))
+            faults << QStringLiteral("failed although its item can show: %1").arg(row.text);
+    return faults;
+}
+
 } // namespace
 
 class ScreenRowsTest : public QObject
@@ -774,6 +896,77 @@ private slots:
         QVERIFY(rows.first().failed);
     }
 
+    // ---- videos, streams and program changes hand over on the screen ----
+
+    void videosHandOverOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("schedule");
+        QTest::addColumn<int>("changes"); // first pictures of items to read (the first one of play too)
+        // Two passes: on the first one after start the page may show nothing of itself yet.
+        QTest::newRow("streams after a page, from the start") << "pagestream" << 2;
+        QTest::newRow("video after video in one area") << "videos" << 11;
+        QTest::newRow("program changes into video areas over and under the old") << "programs" << 11;
+    }
+
+    // A video or stream takes over from the picture before it directly, and
+    // its rows follow the screen. Read from a 2x2 patch every 0.5 ms: no black
+    // and no other colour between one item's picture and the next one's, the
+    // looks in the order the schedule shows them. Every row seen and none
+    // "failed" (every item can show), each beginning with its item's first picture.
+    void videosHandOverOnTheScreen()
+    {
+        QFETCH(QString, schedule);
+        QFETCH(int, changes);
+        ScreenPlay play(m_dir.filePath(QStringLiteral("handover-") + schedule));
+        QVector<QRgb> order;
+        QVector<Turn> turns;
+        buildHandOvers(play, schedule, &order, &turns);
+        const QRect area = QRect(0, 0, 200, 110).translated(kDisplay.topLeft());
+        play.showAndRead(QRect(area.x() + area.width() / 4, area.y() + area.height() / 4, 2, 2));
+        play.play();
+        // Until the first pictures were read and the last picture has shown a while (a stop cuts its row).
+        const bool read = QTest::qWaitFor(
+            [&] {
+                const QVector<ScreenSampler::Run> runs = play.sampler.patchRuns();
+                return videoHandOversOf(play.sampler, order, turns).firstPictures >= changes && !runs.isEmpty()
+                       && runs.last().seenMs() >= 300;
+            },
+            kBoundMs * 2);
+        // What a stop shows (the editor's view) is no hand-over of play.
+        const qint64 stopped = QDateTime::currentMSecsSinceEpoch();
+        play.stopAll();
+        const VideoHandOvers seen = videoHandOversOf(play.sampler, order, turns, stopped);
+        if (qEnvironmentVariableIsSet("QV_SCREEN_ROWS"))
+            for (const ScreenSampler::Run &run : play.sampler.patchRuns())
+                qInfo().noquote() << clock(run.firstWallMs) << ScreenSampler::name(run.colour) << run.seenMs() << "ms";
+        const ScreenSampler::ReaderFigures reader = play.sampler.figures();
+        qInfo().noquote() << QStringLiteral("%1 first pictures of items; %2; the patch read %3 times a second, its "
+                                            "longest gap %4 ms")
+                                 .arg(seen.firstPictures)
+                                 .arg(blackFigures(seen.blackMs))
+                                 .arg(reader.patchReadsPerSecond(), 0, 'f', 0)
+                                 .arg(reader.longestPatchGapMs, 0, 'f', 1);
+        const QList<Row> rows = play.rows();
+        if (qEnvironmentVariableIsSet("QV_SCREEN_ROWS"))
+            for (const Row &row : rows)
+                qInfo().noquote() << row.text << "\n      "
+                                  << play.seenIn(*play.areaOf(row.name), row.beginMs, row.endMs);
+        int unjudged = 0;
+        const QStringList rowFaults
+            = failedRows(rows) + rowsNotSeen(play, rows, &unjudged) + rowsAwayFromFirstPicture(play, rows);
+        QVERIFY2(reader.failedReads == 0 && reader.patchReadsPerSecond() >= 500 && unjudged * 4 <= rows.size(),
+                 "the patch was read too seldom");
+        QVERIFY2(seen.faults.isEmpty(),
+                 qPrintable(QStringLiteral("%1 of the changes not direct:\n    ").arg(seen.faults.size())
+                            + seen.faults.join(QStringLiteral("\n    "))));
+        QVERIFY2(rowFaults.isEmpty(),
+                 qPrintable(QStringLiteral("%1 faults in %2 rows:\n    ").arg(rowFaults.size()).arg(rows.size())
+                            + report(rowFaults, play.sampler)));
+        QVERIFY2(read, qPrintable(QStringLiteral("only %1 of %2 first pictures of items were read")
+                                      .arg(seen.firstPictures)
+                                      .arg(changes)));
+    }
+
 private:
     // The schedule of a row of the table.
     static void build(ScreenPlay &play, const QString &schedule)
@@ -830,6 +1023,45 @@ private:
             play.area("Clip", QRect(210, 0, 200, 110));
             play.video({look(3), look(4)}, 1.5);
             play.picture(look(5), 1);
+        }
+    }
+
+    // The schedule of a hand-over case: `order` the looks of its items in the
+    // order they show, round after round, `turns` what each look is.
+    static void buildHandOvers(ScreenPlay &play, const QString &schedule, QVector<QRgb> *order, QVector<Turn> *turns)
+    {
+        auto item = [&](const QList<QColor> &looks, Turn first = Turn::NextItem) {
+            for (int i = 0; i < looks.size(); ++i) {
+                *order << looks.at(i).rgb();
+                *turns << (i == 0 ? first : Turn::WithinItem);
+            }
+        };
+        play.general();
+        if (schedule == QLatin1String("pagestream")) {
+            // The page's view lies over the stream's video until the stream is raised.
+            play.area("Page", QRect(0, 0, 200, 110));
+            play.page(look(6), 3);
+            play.stream({look(7), look(8)}, 2, 6);
+            item({look(6)}, Turn::NextPage);
+            item({look(7), look(8)});
+        } else if (schedule == QLatin1String("videos")) {
+            // Clips of two seconds: each ends as the next one comes.
+            play.area("Clips", QRect(0, 0, 200, 110));
+            for (int i = 0; i < 4; ++i) {
+                play.video({look(2 * i), look(2 * i + 1)}, 1);
+                item({look(2 * i), look(2 * i + 1)});
+            }
+        } else {
+            // Two programs of one clip each, in two areas at one place: the
+            // second program's area lies over the first's, so every other
+            // change brings a video area in under the picture kept.
+            play.area("Under", QRect(0, 0, 200, 110));
+            play.video({look(0), look(1)}, 1);
+            play.program(QStringLiteral("GP2"));
+            play.area("Over", QRect(0, 0, 200, 110));
+            play.video({look(2), look(3)}, 1);
+            item({look(0), look(1)});
+            item({look(2), look(3)});
         }
     }
 

@@ -7,8 +7,9 @@
 // shares memory, "gpu" elsewhere. Under each: the picture fills the label at
 // scale 0 and keeps its aspect at scale 1, a file's rotation is shown, the
 // picture stays inside the label's place, the first frame of a file is told
-// once it is on the screen, the last one stays after a close until it is
-// cleared, and the choice is logged once.
+// once it is on the screen, the last one stays after a close or the file's
+// end until the next file's first frame replaces it or it is cleared (what
+// lies under the label shows then), and the choice is logged once.
 
 #include "playback/video/PlayLabel.h"
 #include "playback/video/VideoModule.h"
@@ -43,6 +44,13 @@ bool isBlack(const QColor &c)
     return c.red() < 40 && c.green() < 40 && c.blue() < 40;
 }
 
+// The colour of the window under the label, where a test gives it one.
+const QString kGround = QStringLiteral("#30a040");
+bool isGround(const QColor &c)
+{
+    return qAbs(c.red() - 0x30) < 30 && qAbs(c.green() - 0xa0) < 30 && qAbs(c.blue() - 0x40) < 30;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(DisplayFacts)
@@ -53,7 +61,7 @@ class VideoPictureTest : public QObject
 
 private:
     QTemporaryDir m_dir;
-    QString m_red, m_blue, m_upright, m_turned;
+    QString m_red, m_blue, m_shortRed, m_upright, m_turned;
     std::unique_ptr<MessageLog> m_log;
 
     // A black window with the label at (40, 30), 320 x 120, shown.
@@ -77,6 +85,35 @@ private:
         PlayLabel *label = nullptr;
     };
 
+    // Opens `next` in the label of `shown`, which holds the last frame of a
+    // file: until the next file's first frame is told, every reading of the
+    // screen shows the one or the other, and then the next.
+    static void takesOverFrom(Shown &shown, const QString &next, bool (*isLast)(const QColor &),
+                              bool (*isNext)(const QColor &))
+    {
+        QSignalSpy firstFrames(shown.label, &PlayLabel::sigFirstFrameShown);
+        shown.label->on_file_open(next);
+        shown.label->on_file_contiue();
+        QElapsedTimer waited;
+        waited.start();
+        int samples = 0;
+        while (firstFrames.isEmpty() && waited.elapsed() < 20000) {
+            const QColor seen = shown.screen().pixelColor(200, 90);
+            QVERIFY2(isLast(seen) || isNext(seen), qPrintable(seen.name()));
+            ++samples;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        }
+        QVERIFY(!firstFrames.isEmpty());
+        QVERIFY(samples > 0);
+#ifdef QV_EMBEDDED_BUILD
+        // libmpv draws into the window itself and tells only the position it shows.
+        QTRY_VERIFY_WITH_TIMEOUT(isNext(shown.screen().pixelColor(200, 90)), 20000);
+#else
+        const QColor told = shown.screen().pixelColor(200, 90);
+        QVERIFY2(isNext(told), qPrintable(told.name()));
+#endif
+    }
+
 private slots:
     void initTestCase()
     {
@@ -86,6 +123,8 @@ private slots:
         QVERIFY(VideoClips::make(m_red, "color=c=red:size=160x120:rate=10", 30));
         m_blue = m_dir.filePath("blue.avi");
         QVERIFY(VideoClips::make(m_blue, "color=c=blue:size=160x120:rate=10", 30));
+        m_shortRed = m_dir.filePath("short-red.avi");
+        QVERIFY(VideoClips::make(m_shortRed, "color=c=red:size=160x120:rate=10", 1));
         // Red on the left, blue on the right; its file says it is shown turned a quarter.
         m_upright = m_dir.filePath("upright.mp4");
         QVERIFY(VideoClips::make(m_upright,
@@ -160,7 +199,8 @@ private slots:
 
     // A player that hands over to the next item tells when its first frame
     // is on the screen, and keeps its last frame after a close until it is
-    // told to clear it.
+    // told to clear it; cleared, it shows nothing of its own, neither a frame
+    // nor black, but what lies under it.
     void tellsItsFirstFrameAndKeepsItsLast_data()
     {
         showsThePictureAsTheOtherWayWould_data();
@@ -191,12 +231,15 @@ private slots:
         label.on_file_close();
         QTest::qWait(500); // what a close would do, it has done by now
         QVERIFY(isRed(centre()));
+        shown.window.setStyleSheet(QStringLiteral("background:") + kGround);
         label.clearPicture();
-        QTRY_VERIFY_WITH_TIMEOUT(isBlack(centre()), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(isGround(centre()), 20000);
     }
 
     // The next file takes over from the last frame of the one before without
-    // black between, read from the screen until the next file's first frame is told.
+    // black between, read from the screen until the next file's first frame
+    // is told: after a file that played to its end, and after one closed (as
+    // an item's time ends).
     void theNextFileReplacesTheLastFrameWithoutBlack_data()
     {
         showsThePictureAsTheOtherWayWould_data();
@@ -204,36 +247,23 @@ private slots:
 
     void theNextFileReplacesTheLastFrameWithoutBlack()
     {
-#ifdef QV_EMBEDDED_BUILD
-        QSKIP("libmpv's own output in the label's window may clear it between two files");
-#endif
         QFETCH(DisplayFacts, facts);
         VideoSettings::setDisplayFacts(facts);
         Shown shown;
         PlayLabel &label = *shown.label;
         QSignalSpy firstFrames(&label, &PlayLabel::sigFirstFrameShown);
+        QSignalSpy ends(&label, &PlayLabel::sigFileEnded);
         label.on_file_Scale(0);
-        label.on_file_open(m_red);
+        label.on_file_open(m_shortRed);
         label.on_file_contiue();
         QVERIFY(firstFrames.wait(20000));
         QTRY_VERIFY_WITH_TIMEOUT(isRed(shown.screen().pixelColor(200, 90)), 20000);
-        label.on_file_close(); // as an item's end does
-        firstFrames.clear();
-        label.on_file_open(m_blue);
-        label.on_file_contiue();
-        QElapsedTimer waited;
-        waited.start();
-        int samples = 0;
-        while (firstFrames.isEmpty() && waited.elapsed() < 20000) {
-            const QColor seen = shown.screen().pixelColor(200, 90);
-            QVERIFY2(isRed(seen) || isBlue(seen), qPrintable(seen.name()));
-            ++samples;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-        }
-        QVERIFY(!firstFrames.isEmpty());
-        const QColor told = shown.screen().pixelColor(200, 90);
-        QVERIFY2(isBlue(told), qPrintable(told.name()));
-        QVERIFY(samples > 0);
+        QVERIFY(ends.wait(20000));
+        takesOverFrom(shown, m_blue, isRed, isBlue);
+        if (QTest::currentTestFailed())
+            return;
+        label.on_file_close();
+        takesOverFrom(shown, m_red, isBlue, isRed);
     }
 
     // Last: every player of the run said how it draws in one line.

@@ -103,6 +103,17 @@ MpvOutputs::Wants wantsOf(const MpvSession::Options &options)
     return {decoder != "no", sound.isEmpty(), video != "null"};
 }
 
+// Whether the options keep a file open at its end: the last value of "keep-open" counts.
+bool keepsOpen(const MpvSession::Options &options)
+{
+    QByteArray value = "no";
+    for (const auto &option : options) {
+        if (option.first == "keep-open")
+            value = option.second;
+    }
+    return value != "no";
+}
+
 } // namespace
 
 MpvSession::MpvSession(const Options &options, const VideoSettings &settings, qint64 windowId, const char *createError,
@@ -115,6 +126,7 @@ MpvSession::MpvSession(const Options &options, const VideoSettings &settings, qi
         throw std::runtime_error(createError);
     const Options all = commonOptions() + options + settings.overrides;
     m_wants = wantsOf(all);
+    m_keepsOpen = keepsOpen(all);
     // Warnings and errors as events (also those of the options below); nothing on the terminal.
     mpv_request_log_messages(m_handle, "warn");
     mpv_set_option_string(m_handle, "terminal", "no");
@@ -165,6 +177,8 @@ void MpvSession::observe(const QList<QByteArray> &nodeProperties)
 {
     mpv_observe_property(m_handle, 0, "duration", MPV_FORMAT_DOUBLE);
     mpv_observe_property(m_handle, 0, "time-pos", MPV_FORMAT_DOUBLE);
+    if (m_keepsOpen)
+        mpv_observe_property(m_handle, 0, "eof-reached", MPV_FORMAT_FLAG);
     for (const QByteArray &name : nodeProperties)
         mpv_observe_property(m_handle, 0, name.constData(), MPV_FORMAT_NODE);
 }
@@ -313,6 +327,7 @@ void MpvSession::handleEvent(const mpv_event &event, QList<MpvReport> *reports)
         if (m_current) { // a playlist's next entry starts anew
             m_playedSeconds = 0;
             m_lengthSeconds = 0;
+            m_endReached = false;
         }
         return;
     case MPV_EVENT_HOOK:
@@ -339,7 +354,14 @@ void MpvSession::handleEvent(const mpv_event &event, QList<MpvReport> *reports)
         return;
     case MPV_EVENT_PROPERTY_CHANGE: {
         const auto *property = static_cast<const mpv_event_property *>(event.data);
-        if (!m_current || property->format != MPV_FORMAT_DOUBLE || !property->data)
+        if (!m_current || !property->data)
+            return;
+        if (property->format == MPV_FORMAT_FLAG && qstrcmp(property->name, "eof-reached") == 0) {
+            if (*static_cast<const int *>(property->data))
+                handleEndReached(reports);
+            return;
+        }
+        if (property->format != MPV_FORMAT_DOUBLE)
             return;
         const double value = *static_cast<const double *>(property->data);
         if (qstrcmp(property->name, "duration") == 0) {
@@ -376,6 +398,17 @@ void MpvSession::handleEnd(const mpv_event_end_file &end, QList<MpvReport> *repo
     else if (end.reason == MPV_END_FILE_REASON_ERROR)
         failed(QString::fromUtf8(mpv_error_string(end.error)), reports);
     else if (end.reason == MPV_END_FILE_REASON_EOF)
+        reports->append({MpvReport::Kind::Ended, 0});
+}
+
+void MpvSession::handleEndReached(QList<MpvReport> *reports)
+{
+    // Once an entry: a seek back and forth reaches the end again.
+    if (m_endReached)
+        return;
+    m_endReached = true;
+    // The entry stays open, its last frame shown; the file has ended when no entry of it is left.
+    if (m_loads.ended(m_startedEntry))
         reports->append({MpvReport::Kind::Ended, 0});
 }
 

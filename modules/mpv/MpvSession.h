@@ -12,6 +12,11 @@
 // function only queues the drain onto the GUI thread. It is cleared before the
 // handle is destroyed, which is waited for within a bound (MpvEnd).
 //
+// A player whose options keep a file open at its end ("keep-open") keeps
+// its last frame on the screen until the next file replaces it; libmpv then
+// sends no end of the file, and the session reports the end when the
+// property "eof-reached" comes.
+//
 // libmpv never writes to the terminal itself: its warnings and errors come
 // out of the drain into the "qv.video" category (PlayerLines, MpvLog),
 // escaped, each once while its reason stays, a playlist's entries at their
@@ -63,9 +68,16 @@ public:
 
     mpv_handle *handle() const { return m_handle; }
 
+    // The options of a player that shows pictures: a file that ends stays
+    // open, its last frame shown, until the next file replaces it. Unloaded,
+    // libmpv would close its video output, and open it again for the next
+    // file black. Stopped at the end, not paused: the pause stays the label's.
+    static Options keepingTheLastFrame() { return {{"keep-open", "yes"}, {"keep-open-pause", "no"}}; }
+
     // libmpv calls `wakeup(context)` when events wait; null clears it.
     void setWakeup(void (*wakeup)(void *), void *context);
-    // Observes "duration" and "time-pos" as doubles, and the further names as nodes.
+    // Observes "duration" and "time-pos" as doubles (and "eof-reached" where
+    // files are kept open at their end), and the further names as nodes.
     void observe(const QList<QByteArray> &nodeProperties = {});
 
     // A property as a string node, queued behind the commands asked before
@@ -99,6 +111,8 @@ private:
     void handleLoad(quint64 hookId, QList<MpvReport> *reports);
     // libmpv has opened the file and waits to make its decoders.
     void handlePreloaded(quint64 hookId);
+    // A file kept open at its end has reached it.
+    void handleEndReached(QList<MpvReport> *reports);
     // Lets libmpv go on with the load it waits to make; none: nothing.
     void releaseLoad();
     // Ends the file at once, before a load held back can go.
@@ -113,6 +127,8 @@ private:
 
     mpv_handle *m_handle = nullptr;
     MpvOutputs::Wants m_wants;
+    bool m_keepsOpen = false;  // files stay open at their end ("keep-open")
+    bool m_endReached = false; // the current entry, kept open, has reached its end
     qint64 (*m_monotonicMs)() = nullptr;
     int m_outputRetryMs = VideoSettings::kOutputRetryMs;
     MpvOutputs::Tries m_tries; // what the open file tries

@@ -54,6 +54,7 @@ MpvSession::Options embeddedOptions(const DisplayFacts &display)
         // output and keeps a core busy.
         {"gpu-sw", "yes"},
     };
+    options += MpvSession::keepingTheLastFrame();
     // The label's window is an X11 one: libmpv need not try a Wayland
     // connection first at each video start (a line on the terminal each time).
     // GLX rather than libmpv's own choice, EGL: with software OpenGL both hand

@@ -2,6 +2,8 @@
 
 // The second program's engine behind a PlayLabel: libmpv draws into the
 // label's own native window (its handle is the label's member `mpvHandle`).
+// A file's last frame stays in the window after the file's end until the
+// next file's first frame.
 
 #include "modules/mpv/MpvPlayerEngine.h"
 

@@ -21,7 +21,9 @@ MpvSession::Options pictureOptions(const VideoSettings &settings)
     // A frame decoded in hardware comes back to memory for the software renderer.
     // libmpv's own turning is off: its software renderer fails on a turned
     // picture; the painter turns it instead.
-    return {{"vo", "libmpv"}, {"hwdec", settings.hardwareDecoding ? "auto-copy" : "no"}, {"video-rotate", "no"}};
+    return MpvSession::Options{
+               {"vo", "libmpv"}, {"hwdec", settings.hardwareDecoding ? "auto-copy" : "no"}, {"video-rotate", "no"}}
+           + MpvSession::keepingTheLastFrame();
 }
 
 } // namespace
@@ -32,8 +34,9 @@ MpvPictureWidget::MpvPictureWidget(const VideoSettings &settings, QWidget *paren
                                              "could not create mpv context", "could not initialize mpv context")),
       m_paintRider(new WindowPaintRider(this))
 {
-    // Every pixel is painted: black where there is no picture.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // No background of its own either (the black an area's style sheet gives
+    // everything in it): without a picture, what lies under it shows.
+    setAttribute(Qt::WA_NoSystemBackground);
     m_session->observe();
     m_session->setWakeup(&MpvPictureWidget::onMpvWakeup, this);
     mpv_render_param params[]{{MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(MPV_RENDER_API_TYPE_SW)},
@@ -103,22 +106,32 @@ void MpvPictureWidget::takePicture()
     int degrees = 0;
     bool newFrame = false;
     const QImage picture = m_frames->take(&degrees, &newFrame);
-    if (picture.isNull())
+    // Before the open file's first frame libmpv can only draw again the last
+    // file's frame or, with no file left in its output, black.
+    if (picture.isNull() || (!m_pictureSinceOpen && !newFrame))
         return;
-    m_picture = picture;
-    m_pictureDegrees = degrees;
+    setPicture(picture, degrees);
     m_pictureSinceOpen = true;
     m_presentPending = m_presentPending || newFrame;
+    // Told before the paint is asked for: whoever lies over the widget may raise it into that paint.
+    if (newFrame)
+        emit sigFrameReady();
     m_paintRider->requestPaint();
+}
+
+void MpvPictureWidget::setPicture(const QImage &picture, int degrees)
+{
+    m_picture = picture;
+    m_pictureDegrees = degrees;
+    // A picture covers every pixel; without one Qt paints what lies under the widget.
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_picture.isNull());
 }
 
 void MpvPictureWidget::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    if (m_picture.isNull()) {
-        painter.fillRect(rect(), Qt::black);
+    if (m_picture.isNull())
         return;
-    }
+    QPainter painter(this);
     // A picture of the widget's own size in pixels is copied as it is (the common case, one pixel a pixel).
     if (m_pictureDegrees == 0 && m_picture.size() == size()) {
         painter.drawImage(QPoint(0, 0), m_picture);
@@ -182,7 +195,8 @@ void MpvPictureWidget::closeFile()
 
 void MpvPictureWidget::clearPicture()
 {
-    m_picture = QImage();
+    setPicture(QImage(), 0);
+    m_pictureSinceOpen = false;
     m_presentPending = false;
     update();
 }

@@ -9,7 +9,10 @@
 // drawing (a rolling text) is not composed with it.
 //
 // The last picture stays when the file ends or is closed, until the next
-// file's first frame replaces it or clearPicture() is called.
+// file's first frame replaces it or clearPicture() is called. Without a
+// picture (before the first frame, after clearPicture()) the widget paints
+// nothing: what lies under it shows through, so a video that comes over a
+// picture kept on the screen draws nothing over it until its first frame.
 
 #include "modules/mpv/MpvSession.h"
 #include "modules/videorender/MpvSurface.h"
@@ -47,6 +50,7 @@ signals:
     void sigProgressChange(int seconds);
     void sigOpenFailed();
     void sigFileEnded();
+    void sigFrameReady();
     void sigFramePresented();
 
 public slots:
@@ -58,6 +62,8 @@ protected:
 
 private:
     void takePicture();
+    // Null: nothing is painted, and what lies under the widget shows through.
+    void setPicture(const QImage &picture, int degrees);
     // Pictures from now on are made for the file's own turn and the one asked for.
     void turnPictures(bool redraw = true);
     QSize pixelSize() const;
@@ -73,6 +79,6 @@ private:
     int m_askedDegrees = 0;          // rotate()
     int m_fileDegrees = 0;           // the turn the open file asks for
     bool m_fileTurnDue = false;      // the open file's turn is read at its first length report
-    bool m_pictureSinceOpen = false; // a frame came since the last file was opened
+    bool m_pictureSinceOpen = false; // a frame came since the last file was opened or the picture cleared
     bool m_presentPending = false;   // m_picture is new and not painted yet
 };

@@ -3,9 +3,10 @@
 // What a RenderPlayer asks of the surface that fills its label, whichever
 // way that surface draws (MpvWidget through OpenGL, MpvPictureWidget into
 // pictures). Each surface also has the signals sigSetVideoRange(float),
-// sigProgressChange(int), sigOpenFailed(), sigFileEnded() and
-// sigFramePresented(), the last once a new frame has been handed to the
-// display.
+// sigProgressChange(int), sigOpenFailed(), sigFileEnded(), sigFrameReady()
+// and sigFramePresented(): a new frame is ready for the surface's next paint
+// (which Qt does not make while another widget covers the surface), and it
+// has been handed to the display.
 
 #include <QString>
 
@@ -25,7 +26,7 @@ public:
     virtual void closeFile() = 0;
     // Reads what libmpv reported, on the GUI thread.
     virtual void on_mpv_events() = 0;
-    // Shows black instead of the last frame, until the next one.
+    // Shows nothing instead of the last frame, until the next one.
     virtual void clearPicture() = 0;
     // Turns the picture clockwise by `degrees`, beyond the turn its file asks for.
     virtual void rotate(int degrees) = 0;

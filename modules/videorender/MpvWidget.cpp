@@ -22,12 +22,13 @@ constexpr int kPendingWaitMs = 25;
 
 MpvSession::Options renderOptions(const VideoSettings &settings)
 {
-    return {
-        {"vo", "libmpv"},
-        {"hwdec", settings.hardwareDecoding ? "auto" : "no"},
-        // Without it libmpv refuses a software OpenGL (a machine without a GPU).
-        {"gpu-sw", "yes"},
-    };
+    return MpvSession::Options{
+               {"vo", "libmpv"},
+               {"hwdec", settings.hardwareDecoding ? "auto" : "no"},
+               // Without it libmpv refuses a software OpenGL (a machine without a GPU).
+               {"gpu-sw", "yes"},
+           }
+           + MpvSession::keepingTheLastFrame();
 }
 
 } // namespace
@@ -38,6 +39,10 @@ MpvWidget::MpvWidget(const VideoSettings &settings, QWidget *parent, Qt::WindowF
                                              "could not initialize mpv context")),
       m_paintRider(new WindowPaintRider(this))
 {
+    // Qt paints the widget for its own reasons too (a sibling shown or
+    // restacked, a window exposed), when libmpv has no new frame: the
+    // framebuffer must keep the frame it holds, not start each paint cleared.
+    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
     connect(this, &QOpenGLWidget::frameSwapped, this, &MpvWidget::swapped);
     m_session->observe();
     m_session->setWakeup(&MpvWidget::onMpvWakeup, this);
@@ -176,8 +181,19 @@ void MpvWidget::maybeUpdate()
         return;
     m_frameReady = true;
     m_frameIsNew = FrameKind::nextIsNew(m_gl);
-    // A minimised window paints nothing, yet libmpv waits for its frame to be taken.
-    if (window()->isMinimized()) {
+    if (m_frameIsNew) {
+        // Told before the paint is asked for: whoever lies over the widget may raise it into that paint.
+        emit sigFrameReady();
+        showUncleared(); // a cleared widget comes back with it
+    }
+    if (m_hiddenUntilFrame) {
+        // Nothing paints a hidden widget, yet libmpv waits for its frame to
+        // be taken: drawn where nobody sees it (libmpv drew it again, or black).
+        makeCurrent();
+        paintGL();
+        doneCurrent();
+    } else if (window()->isMinimized()) {
+        // A minimised window paints nothing either.
         makeCurrent();
         paintGL();
         context()->swapBuffers(context()->surface());
@@ -236,6 +252,8 @@ void MpvWidget::setMpvProperty(const QString &name, const QVariant &value)
 void MpvWidget::openFile(const QString &path)
 {
     m_heldPath.clear();
+    if (!m_gl)
+        showUncleared(); // a render context is made only for a widget shown
     if (m_gl) {
         m_session->open(path);
         return;
@@ -272,8 +290,24 @@ void MpvWidget::rotate(int degrees)
 
 void MpvWidget::clearPicture()
 {
-    m_blank = true;
-    update();
+    if (!m_gl) {
+        // Black until the first frame: only a widget shown makes its render context.
+        showUncleared();
+        m_blank = true;
+        update();
+        return;
+    }
+    // Nothing shows until the next file's first frame: what lies under the widget shows through.
+    m_hiddenUntilFrame = true;
+    hide();
+}
+
+void MpvWidget::showUncleared()
+{
+    if (!m_hiddenUntilFrame)
+        return;
+    m_hiddenUntilFrame = false;
+    show();
 }
 
 void MpvWidget::closeFile()

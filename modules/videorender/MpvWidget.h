@@ -12,7 +12,9 @@
 // changes or first shows; a file open at that moment is opened again where
 // it was once the new context stands, since libmpv cannot carry its video
 // output over. The last frame stays in the framebuffer when the file ends
-// or is closed, until the next frame or clearPicture().
+// or is closed, until the next frame or clearPicture(), after which the
+// widget hides until the next file's first frame (one without a render
+// context shows black instead: it makes one only when shown).
 
 #include "modules/mpv/MpvSession.h"
 #include "modules/videorender/MpvSurface.h"
@@ -58,6 +60,7 @@ signals:
     void sigProgressChange(int seconds);
     void sigOpenFailed();
     void sigFileEnded();
+    void sigFrameReady();
     void sigFramePresented();
 
 public slots:
@@ -76,6 +79,8 @@ private:
     void openPending();
     // Before the GL context goes: the open file is stopped and remembered.
     void holdOpenFile();
+    // Shown again after clearPicture() hid it.
+    void showUncleared();
     static void onRenderUpdate(void *context);
     static void onMpvWakeup(void *context);
     static void *glProcAddress(void *context, const char *name);
@@ -88,6 +93,7 @@ private:
     bool m_frameIsNew = false;        // the ready frame is a new picture, not the last one again
     bool m_newDrawnSinceSwap = false; // a new picture was drawn since the last swap
     bool m_blank = true; // the framebuffer was made anew and shows no frame yet
+    bool m_hiddenUntilFrame = false; // cleared: hidden until the next file's first frame
     bool m_renderFailed = false;
     QString m_pendingPath;
     bool m_hasPending = false;

@@ -18,6 +18,7 @@ Surface *reportingTo(Surface *surface, VideoReports *reports)
                      [reports](int seconds) { reports->positionReported(seconds); });
     QObject::connect(surface, &Surface::sigOpenFailed, surface, [reports] { reports->openFailed(); });
     QObject::connect(surface, &Surface::sigFileEnded, surface, [reports] { reports->fileEnded(); });
+    QObject::connect(surface, &Surface::sigFrameReady, surface, [reports] { reports->frameReady(); });
     QObject::connect(surface, &Surface::sigFramePresented, surface, [reports] { reports->framePresented(); });
     return surface;
 }

@@ -22,6 +22,11 @@ StreamPlayer::StreamPlayer(QWidget *area) : m_label(new PlayLabel(area))
 {
     m_label->hide();
     connect(m_label, &PlayLabel::sigOpenFailed, this, &StreamPlayer::openFailed);
+    // The picture kept over the label may hide it from every paint: the first frame brings it up to be painted.
+    connect(m_label, &PlayLabel::sigFirstFrameReady, this, [this] {
+        if (m_open && !m_pictureShown)
+            m_label->raise();
+    });
     connect(m_label, &PlayLabel::sigFirstFrameShown, this, &StreamPlayer::progressed);
 }
 
@@ -56,9 +61,8 @@ void StreamPlayer::showItem(QVLedMediaObject *item, Purpose purpose)
     m_pictureShown = false;
     m_pictureToClear = true;
     m_address = stream.address;
-    // The picture the area shows now stays over the label until the stream's first picture.
-    m_label->show();
-    m_label->lower();
+    // The picture the area shows now stays over the label until the stream's first picture is ready.
+    m_label->showBeneath();
     m_label->startPosition = 0;
     m_label->on_file_open(stream.address);
     // A stream that kept the volume of whatever played before would be too loud or mute.
@@ -84,6 +88,10 @@ void StreamPlayer::resume()
     if (!m_open)
         return;
     m_label->on_file_contiue();
+    if (!m_pictureShown) {
+        m_label->showBeneath(); // as at its start: until its first picture
+        return;
+    }
     m_label->show();
     m_label->raise();
 }
@@ -112,6 +120,7 @@ void StreamPlayer::progressed()
         return;
     m_pictureShown = true;
     toldFailures().remove(m_address);
+    m_label->show();
     m_label->raise();
     reportOnScreen(true);
 }

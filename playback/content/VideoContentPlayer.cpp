@@ -31,6 +31,11 @@ VideoContentPlayer::VideoContentPlayer(QWidget *area) : m_label(new PlayLabel(ar
     connect(m_label, &PlayLabel::sigProgressChange, this, &VideoContentPlayer::positionReported);
     connect(m_label, &PlayLabel::sigOpenFailed, this, &VideoContentPlayer::fileFailed);
     connect(m_label, &PlayLabel::sigFileEnded, this, &VideoContentPlayer::fileEnded);
+    // The picture kept over the label may hide it from every paint: the first frame brings it up to be painted.
+    connect(m_label, &PlayLabel::sigFirstFrameReady, this, [this] {
+        if (m_item && m_waitingForFrame)
+            m_label->raise();
+    });
     connect(m_label, &PlayLabel::sigFirstFrameShown, this, [this] {
         if (m_item && m_waitingForFrame)
             firstFrameShown();
@@ -93,9 +98,8 @@ void VideoContentPlayer::showItem(QVLedMediaObject *item, Purpose purpose)
     m_waitingForFrame = true;
     m_paused = false;
     m_pictureToClear = true;
-    // The picture the area shows now stays over the label until the first frame.
-    m_label->show();
-    m_label->lower();
+    // The picture the area shows now stays over the label until the first frame is ready.
+    m_label->showBeneath();
 
     m_label->startPosition = VideoTiming::startSeconds(video);
     m_label->on_file_open(video.path);
@@ -153,9 +157,11 @@ void VideoContentPlayer::resume()
 {
     m_paused = false;
     m_label->on_file_contiue();
-    m_label->show();
-    if (m_waitingForFrame)
+    if (m_waitingForFrame) {
+        m_label->showBeneath();
         return; // the clock starts with the first frame
+    }
+    m_label->show();
     m_label->raise();
     m_cover.resume();
     if (!m_running.isValid())
@@ -214,6 +220,7 @@ void VideoContentPlayer::fileFailed()
     const Purpose purpose = m_purpose;
     m_videoTimer.stop();
     closeFile();
+    m_label->hide(); // nothing shows for it, neither black nor what the label last held
     if (purpose == Purpose::RealPlay)
         reportFinished(false);
 }

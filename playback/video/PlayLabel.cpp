@@ -21,6 +21,7 @@ struct PlayLabel::Engine final : VideoReports
     // The file opened last has not shown a frame yet / has begun to play: a
     // frame handed over before its first position may still be the last file's.
     bool firstFrameDue = false;
+    bool firstFrameReadyTold = false;
     bool playing = false;
 
     void lengthReported(double seconds) override { label->setSliderRange(float(seconds)); }
@@ -31,10 +32,19 @@ struct PlayLabel::Engine final : VideoReports
     }
     void openFailed() override { emit label->sigOpenFailed(label->openedPath()); }
     void fileEnded() override { emit label->sigFileEnded(label->openedPath()); }
+    bool firstFrameOfTheFile() const { return firstFrameDue && playing && !label->openedPath().isEmpty(); }
+    void frameReady() override
+    {
+        if (!firstFrameOfTheFile() || firstFrameReadyTold)
+            return;
+        firstFrameReadyTold = true;
+        emit label->sigFirstFrameReady(label->openedPath());
+    }
     void framePresented() override
     {
-        if (!firstFrameDue || !playing || label->openedPath().isEmpty())
+        if (!firstFrameOfTheFile())
             return;
+        frameReady(); // the second program tells only this
         firstFrameDue = false;
         emit label->sigFirstFrameShown(label->openedPath());
     }
@@ -43,6 +53,10 @@ struct PlayLabel::Engine final : VideoReports
 
 PlayLabel::PlayLabel(QWidget *parent) : QLabel(parent), m_engine(std::make_unique<Engine>(this))
 {
+    // The label paints no background (not even the black an area's style
+    // sheet gives everything in it): until its first frame it draws nothing
+    // over the picture it comes to replace.
+    setAttribute(Qt::WA_NoSystemBackground);
     QString why;
     VideoModule *module = VideoModule::ofThisProgram(&why);
     if (!module)
@@ -76,10 +90,19 @@ void PlayLabel::resizeEvent(QResizeEvent *event)
         m_engine->player->fit(event->size());
 }
 
+void PlayLabel::showBeneath()
+{
+    if (testAttribute(Qt::WA_NativeWindow) && isHidden())
+        return;
+    show();
+    lower();
+}
+
 void PlayLabel::on_file_open(QString path)
 {
     m_engine->startSeek.fileOpened();
     m_engine->firstFrameDue = true;
+    m_engine->firstFrameReadyTold = false;
     m_engine->playing = false;
     m_engine->player->open(path);
 }

@@ -48,6 +48,13 @@ public:
 
     // The second program's name for `paused`.
     bool isPaused() const { return paused; }
+    // Shows the label under its siblings, where the first frame of a file
+    // opened waits to be raised (sigFirstFrameReady) while the picture above
+    // stays on the screen. A label with a window of its own (the second
+    // program's, which libmpv draws) would lie over all that its parent
+    // draws, whatever the stacking: one that is hidden stays hidden, to be
+    // shown once libmpv has drawn its first frame (sigFirstFrameShown).
+    void showBeneath();
     // The file opened last, as given to on_file_open; empty after on_file_close
     // and before the first open.
     QString openedPath() const;
@@ -68,6 +75,11 @@ signals:
     void sigOpenFailed(QString path);
     // The open file played to its end.
     void sigFileEnded(QString path);
+    // The first frame of the file opened last is ready: the label's next
+    // paint shows it, if nothing lies over the label (raise it). Once per
+    // opened file, before sigFirstFrameShown; in the second program, whose
+    // libmpv draws the label's window itself, together with it.
+    void sigFirstFrameReady(QString path);
     // The first frame of the file opened last is on the screen (after it
     // was handed to the display); once per opened file.
     void sigFirstFrameShown(QString path);
@@ -94,8 +106,10 @@ public slots:
     void on_file_seek(int seconds);
     // Asks libmpv for the length; nothing reads the answer.
     void get_length_string();
-    // Black instead of the last frame, which stays after on_file_close or
-    // the file's end until the next file's first frame replaces it.
+    // Nothing instead of the last frame, which stays after on_file_close or
+    // the file's end until the next file's first frame replaces it: what
+    // lies under the label shows through it (the second program: once the
+    // label is shown again).
     void clearPicture();
     // A length report of the open file: emits sigSetVideoRange and, at the
     // file's first report, seeks to startPosition when it is not 0.

@@ -73,6 +73,10 @@ public:
     // The open file cannot be played / played to its end.
     virtual void openFailed() = 0;
     virtual void fileEnded() = 0;
+    // A new frame is ready to be painted with the surface's next paint
+    // (the first program, whose surface Qt paints: a surface that lies under
+    // another picture is never painted until it is raised).
+    virtual void frameReady() = 0;
     // A new frame was handed to the display (the first program: once it
     // was painted and sent; the second: once libmpv's own output has drawn
     // the file's first frame, as near as libmpv tells it).
@@ -109,8 +113,9 @@ public:
     virtual void askLength() = 0;
     // The label was resized.
     virtual void fit(const QSize &size) = 0;
-    // Shows black instead of the last frame that stays after a close or a
-    // file's end, until the next file's first frame.
+    // Shows nothing instead of the last frame that stays after a close or a
+    // file's end, until the next file's first frame: what lies under the
+    // label shows through it (the second program: once it is shown again).
     virtual void clearPicture() = 0;
     // The file opened last; empty when none is open.
     virtual QString openedPath() const = 0;
