@@ -15,5 +15,10 @@ QString openGlRenderer();
 // True when the display server takes pictures from shared memory (X11's
 // MIT-SHM on a display of this machine).
 bool sharesMemory();
+// Returns once the display server has taken everything the program sent it
+// so far, the pictures of a frame just drawn too (an X11 round trip, which
+// also sends what OpenGL may have left queued): what they show is on the
+// screen now. GUI thread only.
+void waitForServer();
 
 } // namespace DisplayDrawing

@@ -9,4 +9,7 @@ bool sharesMemory()
     return false;
 }
 
+void waitForServer()
+{ }
+
 } // namespace DisplayDrawing

@@ -1,4 +1,5 @@
-// X11: the server's MIT-SHM extension, usable only by a client on its own machine.
+// X11: the server's MIT-SHM extension, usable only by a client on its own machine, and the
+// round trip after which the server has taken what the program sent.
 
 #include "platform/DisplayDrawing.h"
 
@@ -26,6 +27,14 @@ bool sharesMemory()
     const bool present = reply && reply->present;
     std::free(reply);
     return present;
+}
+
+void waitForServer()
+{
+    if (!QX11Info::isPlatformX11())
+        return;
+    xcb_connection_t *connection = QX11Info::connection();
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
 } // namespace DisplayDrawing

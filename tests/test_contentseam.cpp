@@ -238,9 +238,10 @@ private slots:
         QCoreApplication::processEvents(); // the frame is handed over
         area->playNextElement();
 
-        PlayLog::flush();
+        // The third row ends with the frame that takes its picture away.
         dataBaseConn log;
         const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+        QTRY_VERIFY_WITH_TIMEOUT(PlayLog::flush() && log.queryLogs(QString(), today, today).size() >= 2, 20000);
         const QList<QStringList> rows = log.queryLogs(QString(), today, today);
         // The second item's row (over a second) and the third's (0 s); none for the first.
         QStringList written;
