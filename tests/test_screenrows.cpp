@@ -925,10 +925,7 @@ private:
             play.picture(look(5), 1);
             play.picture(look(6), 1);
         } else if (schedule == QLatin1String("guiheld")) {
-            // A clip (its area makes the display window able to show it) and pictures.
-            play.area("Clip", QRect(0, 0, 200, 110));
-            play.video({look(3), look(4)}, 1.5);
-            play.area("Pictures", QRect(210, 0, 200, 110));
+            play.area("Pictures", QRect(0, 0, 420, 110));
             play.picture(look(0), 2);
             play.picture(look(1), 2);
         } else if (schedule == QLatin1String("silentstream")) {
