@@ -69,39 +69,40 @@ using F = MediaFamily;
 using K = MediaKindId;
 
 // Labels are marked for translation here; the contexts are those of the
-// classes that show them.
+// classes that show them. The picture before a stream or a camera stays 3 s
+// at most, before any other kind 10 s.
 const QVector<MediaKindRow> kRows{
-    {K::Video, MediaKind::Video, F::Video, nullptr, nullptr, nullptr, videoStay},
-    {K::Image, MediaKind::Image, F::Image, nullptr, nullptr, nullptr, imageStay},
-    {K::Office, MediaKind::Office, F::Image, nullptr, nullptr, nullptr, officeStay},
+    {K::Video, MediaKind::Video, F::Video, nullptr, nullptr, nullptr, videoStay, 10},
+    {K::Image, MediaKind::Image, F::Image, nullptr, nullptr, nullptr, imageStay, 10},
+    {K::Office, MediaKind::Office, F::Image, nullptr, nullptr, nullptr, officeStay, 10},
     {K::AnalogClock, MediaKind::AnalogClock, F::AnalogClock, QT_TRANSLATE_NOOP("Widget", "Analog Clock"),
      QT_TRANSLATE_NOOP("Widget", "Analog Clock"), QT_TRANSLATE_NOOP("CommonPlayWindow", "Analog Clock"),
-     analogClockStay},
+     analogClockStay, 10},
     {K::DigitalClock, MediaKind::DigitalClock, F::DigitalClock, QT_TRANSLATE_NOOP("Widget", "Digital Clock"),
      QT_TRANSLATE_NOOP("Widget", "Digital Clock"), QT_TRANSLATE_NOOP("CommonPlayWindow", "Digital Clock"),
-     digitalClockStay},
+     digitalClockStay, 10},
     {K::DigitalTimer, MediaKind::DigitalTimer, F::DigitalTimer, QT_TRANSLATE_NOOP("Widget", "Digital Timer"),
      QT_TRANSLATE_NOOP("Widget", "Digital Timer"), QT_TRANSLATE_NOOP("CommonPlayWindow", "Digital Timer"),
-     digitalTimerStay},
+     digitalTimerStay, 10},
     {K::SingleRowText, MediaKind::SingleRowText, F::Text, QT_TRANSLATE_NOOP("Widget", "Single-row text"),
      QT_TRANSLATE_NOOP("Widget", "Single - row text"), QT_TRANSLATE_NOOP("CommonPlayWindow", "Single - row text"),
-     textStay},
+     textStay, 10},
     {K::ScrollingText, MediaKind::ScrollingText, F::Text, QT_TRANSLATE_NOOP("Widget", "Scrolling text"),
      QT_TRANSLATE_NOOP("Widget", "Scrolling Text"), QT_TRANSLATE_NOOP("CommonPlayWindow", "Scrolling Text"),
-     scrollingTextStay},
+     scrollingTextStay, 10},
     {K::SimpleText, MediaKind::SimpleText, F::Text, QT_TRANSLATE_NOOP("Widget", "Simple Text"),
-     QT_TRANSLATE_NOOP("Widget", "Simple Text"), QT_TRANSLATE_NOOP("CommonPlayWindow", "Simple Text"), textStay},
+     QT_TRANSLATE_NOOP("Widget", "Simple Text"), QT_TRANSLATE_NOOP("CommonPlayWindow", "Simple Text"), textStay, 10},
     {K::Txt, MediaKind::Txt, F::Text, QT_TRANSLATE_NOOP("Widget", "Simple Text"),
-     QT_TRANSLATE_NOOP("Widget", "Simple Text"), QT_TRANSLATE_NOOP("CommonPlayWindow", "Simple Text"), textStay},
+     QT_TRANSLATE_NOOP("Widget", "Simple Text"), QT_TRANSLATE_NOOP("CommonPlayWindow", "Simple Text"), textStay, 10},
     {K::Url, MediaKind::Url, F::Url, QT_TRANSLATE_NOOP("Widget", "URL"), QT_TRANSLATE_NOOP("Widget", "URL"),
-     QT_TRANSLATE_NOOP("CommonPlayWindow", "URL"), urlStay},
+     QT_TRANSLATE_NOOP("CommonPlayWindow", "URL"), urlStay, 10},
     {K::VideoDevice, MediaKind::VideoDevice, F::VideoDevice, QT_TRANSLATE_NOOP("Widget", "Device"),
-     QT_TRANSLATE_NOOP("Widget", "Device"), QT_TRANSLATE_NOOP("CommonPlayWindow", "Device"), videoDeviceStay},
+     QT_TRANSLATE_NOOP("Widget", "Device"), QT_TRANSLATE_NOOP("CommonPlayWindow", "Device"), videoDeviceStay, 3},
     {K::Streaming, MediaKind::Streaming, F::Streaming, QT_TRANSLATE_NOOP("Widget", "Streaming Media"),
      QT_TRANSLATE_NOOP("Widget", "Streaming Media"), QT_TRANSLATE_NOOP("CommonPlayWindow", "Streaming Media"),
-     streamingStay},
+     streamingStay, 3},
     {K::Weather, MediaKind::Weather, F::Weather, QT_TRANSLATE_NOOP("Widget", "Weather"),
-     QT_TRANSLATE_NOOP("Widget", "Weather"), QT_TRANSLATE_NOOP("CommonPlayWindow", "Weather"), weatherStay},
+     QT_TRANSLATE_NOOP("Widget", "Weather"), QT_TRANSLATE_NOOP("CommonPlayWindow", "Weather"), weatherStay, 10},
 };
 
 QString labelOf(const QVLedMediaObject &item, const char *context, const char *MediaKindRow::*label)
@@ -176,6 +177,12 @@ qint64 staySeconds(const QVLedMediaObject &item)
 {
     const MediaKindRow *row = find(item.kind);
     return row ? row->staySeconds(item) : 0;
+}
+
+int keptPictureSeconds(const QVLedMediaObject &item)
+{
+    const MediaKindRow *row = find(item.kind);
+    return row ? row->keptPictureSeconds : 0;
 }
 
 } // namespace MediaKinds

@@ -56,6 +56,10 @@ struct MediaKindRow {
     const char *logLabel;   // name in the play log, translated in context "CommonPlayWindow"
     // How long the whole item plays, in seconds, by its own fields (an office item: every page).
     qint64 (*staySeconds)(const QVLedMediaObject &item);
+    // How long, at most, the picture of the item before stays on the screen
+    // while this item's first picture is awaited: a live source that sends
+    // nothing (a stream, a camera) is not covered for long by a stale picture.
+    int keptPictureSeconds;
 };
 
 namespace MediaKinds {
@@ -81,6 +85,9 @@ QString logName(const QVLedMediaObject &item);
 // Seconds the item stays by its kind's rule; 0 for an unknown kind. A time of
 // day that holds a length counts as hours, minutes and seconds.
 qint64 staySeconds(const QVLedMediaObject &item);
+
+// Seconds the picture of the item before may stand in for the item's first picture; 0 for an unknown kind.
+int keptPictureSeconds(const QVLedMediaObject &item);
 
 // Seconds of a length held in a time of day (an invalid time is 0).
 qint64 lengthSeconds(const QTime &length);

@@ -26,5 +26,10 @@ enum class SharedMemory {
 // Tried: the server attaches a segment of the program's and draws a pixel
 // from it (a few round trips; the caller keeps the answer). GUI thread only.
 SharedMemory sharedMemory();
+// Returns once the display server has taken everything the program sent it
+// so far, the pictures of a frame just drawn too (an X11 round trip, which
+// also sends what OpenGL may have left queued): what they show is on the
+// screen now. GUI thread only.
+void waitForServer();
 
 } // namespace DisplayDrawing

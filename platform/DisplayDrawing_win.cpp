@@ -9,4 +9,7 @@ SharedMemory sharedMemory()
     return SharedMemory::None;
 }
 
+void waitForServer()
+{ }
+
 } // namespace DisplayDrawing

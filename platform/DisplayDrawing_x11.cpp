@@ -1,5 +1,6 @@
 // X11: the server's MIT-SHM extension, usable only by a client that shares
-// System V shared memory with it (the same machine and IPC namespace).
+// System V shared memory with it (the same machine and IPC namespace), and the
+// round trip after which the server has taken what the program sent.
 
 #include "platform/DisplayDrawing.h"
 
@@ -163,6 +164,14 @@ SharedMemory sharedMemory()
     if (!segment.isValid())
         return SharedMemory::None;
     return serverReadsFrom(connection, *screen, bits, segment) ? SharedMemory::Shared : SharedMemory::Refused;
+}
+
+void waitForServer()
+{
+    if (!QX11Info::isPlatformX11())
+        return;
+    xcb_connection_t *connection = QX11Info::connection();
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
 } // namespace DisplayDrawing

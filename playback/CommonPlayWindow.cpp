@@ -11,14 +11,13 @@
 #include "model/QVLedMediaObject.h"
 #include "model/RecordSet.h"
 #include "model/ScheduleRecords.h"
+#include "playback/AreaRows.h"
 #include "playback/MainPlayBKLabel.h"
 #include "playback/PaintWatch.h"
-#include "playback/PlayLog.h"
 #include "playback/content/ContentPlayer.h"
 #include "playback/content/StreamPlayer.h"
 #include "playback/content/VideoContentPlayer.h"
 #include "playback/content/WeatherPlayer.h"
-#include "playback/writeLogThread.h"
 
 #include <QPainter>
 
@@ -37,7 +36,8 @@ constexpr qint64 kUnpaintedShowingMs = 1000;
 } // namespace
 
 CommonPlayWindow::CommonPlayWindow(CommonWinObject *window, MainPlayBKLabel *owner)
-    : QLabel(owner), winObject(window), owner(owner), m_content(this), m_paintWatch(new PaintWatch(this))
+    : QLabel(owner), winObject(window), owner(owner), m_content(this), m_paintWatch(new PaintWatch(this)),
+      m_rows(new AreaRows(this))
 {
     borderColour = window->borderColour;
     borderWidth = window->borderWidth;
@@ -64,6 +64,20 @@ int CommonPlayWindow::stayMs(const QVLedMediaObject &item)
     // An item of no length would end at once, again and again, and flood the log.
     const qint64 ms = MediaKinds::staySeconds(item) * 1000;
     return int(qBound<qint64>(kMinimumStayMs, ms, INT_MAX));
+}
+
+namespace {
+// How long the item's first picture is awaited: its stay, or for an item
+// whose stay is not known yet (a video never previewed) a while.
+int firstPictureWaitMs(const QVLedMediaObject &item)
+{
+    return MediaKinds::staySeconds(item) > 0 ? CommonPlayWindow::stayMs(item) : kUnknownStayWaitMs;
+}
+} // namespace
+
+int CommonPlayWindow::keptPictureMs(const QVLedMediaObject &item)
+{
+    return int(qMin<qint64>(qint64(MediaKinds::keptPictureSeconds(item)) * 1000, firstPictureWaitMs(item)));
 }
 
 QString CommonPlayWindow::logNameOf(const QVLedMediaObject &item)
@@ -173,22 +187,46 @@ void CommonPlayWindow::leaveForNextItem()
         m_currentPlayer->freeze(); // what it was bringing must not replace the picture kept
 }
 
-void CommonPlayWindow::endOutgoing(bool replacedInPlace)
+void CommonPlayWindow::endOutgoing(bool replacedInPlace, bool goneAlready)
 {
     if (!m_outgoingPlayer)
         return;
     ContentPlayer *outgoing = m_outgoingPlayer;
     m_outgoingPlayer = nullptr;
+    closeOutgoingRow(outgoing, goneAlready);
+    if (!(replacedInPlace && outgoing == m_currentPlayer))
+        outgoing->stop();
+}
+
+void CommonPlayWindow::closeOutgoingRow(const ContentPlayer *outgoing, bool goneAlready)
+{
     if (m_outgoingRow.neverPainted(monotonicNow()) && m_outgoingSucceeded) {
         m_outgoingRow.open = false; // replaced before its first picture was painted: nobody saw it
     } else if (m_outgoingRow.open) {
         m_outgoingRow.open = false;
         // A player that shows the next item now speaks of that one, not of the picture kept.
         const bool stillThere = outgoing == m_currentPlayer || outgoing->contentOnScreen();
-        writeRow(m_outgoingRow.name, m_outgoingRow.begin, m_outgoingRow.beginMs, m_outgoingSucceeded && stillThere);
+        const bool succeeded = m_outgoingSucceeded && stillThere;
+        if (goneAlready)
+            m_rows->write(m_outgoingRow.name, m_outgoingRow.beginning(), succeeded);
+        else
+            m_rows->writeWhenGone(m_outgoingRow.name, m_outgoingRow.beginning(), succeeded);
     }
-    if (!(replacedInPlace && outgoing == m_currentPlayer))
-        outgoing->stop();
+}
+
+void CommonPlayWindow::dropKeptPicture()
+{
+    if (!m_outgoingPlayer)
+        return;
+    if (m_outgoingPlayer != m_currentPlayer) {
+        endOutgoing(false);
+        return;
+    }
+    // The player keeps the picture itself while it brings the item: it lets
+    // the picture go and goes on bringing the item.
+    m_outgoingPlayer = nullptr;
+    closeOutgoingRow(m_currentPlayer);
+    m_currentPlayer->dropKeptPicture();
 }
 
 void CommonPlayWindow::markFailed()
@@ -228,25 +266,16 @@ void CommonPlayWindow::closeShowing()
         const bool onScreen = !m_currentPlayer || m_currentPlayer->contentOnScreen();
         if (m_itemSucceeded && !onScreen)
             m_currentPlayer->showingEndedWithoutContent();
-        writeRow(m_row.name, m_row.begin, m_row.beginMs, m_itemSucceeded && onScreen);
+        m_rows->writeWhenGone(m_row.name, m_row.beginning(), m_itemSucceeded && onScreen);
         m_failureLogged = m_failureLogged || !(m_itemSucceeded && onScreen);
         return;
     }
     if (!m_itemSucceeded && !m_failureLogged) {
-        // One "failed" row for the stay it held, from when its player had it.
+        // One "failed" row for the stay it held, from when its player had it
+        // (or, where the picture before was kept meanwhile, from when that left).
         m_failureLogged = true;
-        writeRow(logName, m_hadAt, m_hadAtMs, false);
+        m_rows->write(logName, {m_hadAt, m_hadAtMs}, false);
     }
-}
-
-void CommonPlayWindow::writeRow(const QString &name, const QDateTime &begin, qint64 beginMs, bool succeeded)
-{
-    if (!m_logWriter)
-        m_logWriter = new writeLogThread(this);
-    const QStringList row = PlayLog::makeRow(name, begin, Clock::current().now(), monotonicNow() - beginMs, succeeded);
-    m_logWriter->setLogInfo(row.value(0), row.value(1), row.value(2), row.value(3), row.value(4), row.value(5),
-                            row.value(6));
-    m_logWriter->start();
 }
 
 ContentPlayer *CommonPlayWindow::playerFor(MediaFamily family, const QVLedMediaObject &item, QString *why)
@@ -283,9 +312,10 @@ int CommonPlayWindow::currentStayMs() const
     // showing tries again.
     if (m_endReported)
         return m_itemSucceeded ? kMinimumStayMs : stayMs(*currentItem);
-    // Until its first picture the item's stay is the longest the picture before may wait for it.
+    // Until its first picture the item's stay is the longest it is awaited;
+    // the picture kept from the item before leaves sooner.
     if (!m_pictureSeen)
-        return MediaKinds::staySeconds(*currentItem) > 0 ? stayMs(*currentItem) : kUnknownStayWaitMs;
+        return m_outgoingPlayer ? keptPictureMs(*currentItem) : firstPictureWaitMs(*currentItem);
     if (!m_currentPlayer || !m_currentPlayer->timesItself())
         return stayMs(*currentItem);
     return -1;
@@ -314,29 +344,48 @@ void CommonPlayWindow::onOnScreen(quint64 ticket, bool presented)
     // The first picture: the item before leaves in this same frame, and so do
     // the areas that waited for this one; the row and the stay begin.
     m_pictureSeen = true;
-    endOutgoing(true);
+    endOutgoing(true, presented); // a picture on the screen already has replaced it there
     emit sigPictureSettled();
-    beginShowing();
-    // A GUI thread held up before the frame is drawn (a busy machine) holds
-    // the picture back too: the row and the stay begin once it is drawn.
-    // (Measured on the system's clock: a test's own clock keeps its own time.)
-    if (!presented && m_currentPlayer && Clock::systemInUse()) {
-        m_row.paintDue = true;
-        m_paintWatch->afterNextPaint(m_currentPlayer->view(), [this, ticket](qint64 lateMs) {
-            if (m_outgoingRow.ticket == ticket)
-                m_outgoingRow.paintDue = false; // the picture kept until the next one was drawn
-            if (ticket != m_ticket)
-                return;
-            m_row.paintDue = false;
-            if (m_row.open && lateMs > kLatePaintMs) {
-                m_row.begin = m_row.begin.addMSecs(lateMs);
-                m_row.beginMs += lateMs;
-                m_runningSinceMs = m_row.beginMs;
-                if (!paused && !m_endReported)
-                    restartStayTimer();
-            }
-        });
+    if (heldOutOfSight()) {
+        // Nobody sees it behind the insertion: its row and its whole stay
+        // begin when the area is seen again with it.
+        m_elapsedBeforePause = 0;
+        return;
     }
+    beginShowing();
+    if (!presented)
+        awaitPaint();
+}
+
+bool CommonPlayWindow::heldOutOfSight() const
+{
+    return paused && (m_leaving == Leaving::Held || isHidden());
+}
+
+void CommonPlayWindow::awaitPaint()
+{
+    // A GUI thread held up before the frame is drawn (a busy machine) holds
+    // the picture back too, and so does a display window not yet mapped: the
+    // row and the stay begin once it is drawn on the screen. (Measured on the
+    // system's clock: a test's own clock keeps its own time.)
+    if (!m_currentPlayer || !Clock::systemInUse())
+        return;
+    const quint64 ticket = m_ticket;
+    m_row.paintDue = true;
+    m_paintWatch->afterNextPaint(m_currentPlayer->view(), [this, ticket](qint64 lateMs) {
+        if (m_outgoingRow.ticket == ticket)
+            m_outgoingRow.paintDue = false; // the picture kept until the next one was drawn
+        if (ticket != m_ticket)
+            return;
+        m_row.paintDue = false;
+        if (m_row.open && lateMs > kLatePaintMs) {
+            m_row.begin = m_row.begin.addMSecs(lateMs);
+            m_row.beginMs += lateMs;
+            m_runningSinceMs = m_row.beginMs;
+            if (!paused && !m_endReported)
+                restartStayTimer();
+        }
+    });
 }
 
 void CommonPlayWindow::beginShowing()
@@ -365,6 +414,14 @@ void CommonPlayWindow::onItemFinished(quint64 ticket, bool succeeded)
 
 void CommonPlayWindow::onStayTimeout()
 {
+    if (!m_pictureSeen && currentItem && m_itemSucceeded && m_outgoingPlayer
+        && keptPictureMs(*currentItem) < firstPictureWaitMs(*currentItem)) {
+        // The picture kept has stood in long enough: the area waits for the
+        // item's first picture in black, for the rest of its stay.
+        dropKeptPicture();
+        restartStayTimer();
+        return;
+    }
     // No first picture within the item's stay: the showing has failed.
     if (!m_pictureSeen && currentItem && m_itemSucceeded) {
         markFailed();
@@ -468,8 +525,10 @@ void CommonPlayWindow::resumeRealPlay()
     if (m_currentPlayer && !m_endReported)
         m_currentPlayer->resume();
     // Back from behind an insertion: a new row only for a picture seen again.
-    if (m_pictureSeen && !m_row.open && m_itemSucceeded && m_currentPlayer && m_currentPlayer->contentOnScreen())
+    if (m_pictureSeen && !m_row.open && m_itemSucceeded && m_currentPlayer && m_currentPlayer->contentOnScreen()) {
         openShowing();
+        awaitPaint();
+    }
     const int stay = currentStayMs();
     if (stay < 0)
         return;
@@ -497,7 +556,7 @@ void CommonPlayWindow::finishLeaving()
     if (how == Leaving::Held) {
         holdBehindInsertion();
     } else if (how == Leaving::Cleared) {
-        clearPlayList();
+        clearList();
         hide();
     }
 }
@@ -505,9 +564,12 @@ void CommonPlayWindow::finishLeaving()
 void CommonPlayWindow::holdBehindInsertion()
 {
     m_leaving = Leaving::No;
-    // The time behind the insertion is nobody's showing, and nothing of it stays on the screen.
+    // The time behind the insertion is nobody's showing, and nothing of it
+    // stays on the screen: the rows end with the frame that takes it away.
+    // (A player that keeps the picture before for the item it brings goes on
+    // bringing it: the item shows when the area is seen again.)
     closeShowing();
-    endOutgoing(false);
+    dropKeptPicture();
     hide();
     pauseRealPlay();
 }
@@ -540,6 +602,13 @@ void CommonPlayWindow::forgetItems(const RecordSet &doomed)
 }
 
 void CommonPlayWindow::clearPlayList()
+{
+    clearList();
+    // Play stops here: what showed ends now, and every row is written by the time the stop returns.
+    m_rows->writeWaiting();
+}
+
+void CommonPlayWindow::clearList()
 {
     m_leaving = Leaving::No;
     slotStopAllTimer(); // ends the showing with its row

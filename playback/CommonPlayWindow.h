@@ -8,14 +8,19 @@
 // the mouse.
 //
 // What the play log says is what the screen showed. A showing's row and its
-// stay begin with the item's first picture on the screen and the row ends
-// when that picture leaves it. The picture of the item before stays until the
-// next item's first picture replaces it, so an area never flashes black
-// between two items; it is kept at most for the next item's stay (counted
-// from when its player has it), after which that item has failed. A showing
-// cut before its first picture writes no row, unless it had failed already:
-// then one "failed" row for its stay. Stays are measured on a clock that
-// never steps; the rows' texts give the time of day.
+// stay begin with the item's first picture on the screen (painted in a frame
+// of a display window that is mapped), and the row ends when that picture
+// leaves it. A picture that comes while the area is held behind an insertion
+// is not seen: its row and its stay begin when the area is seen again with
+// it. The picture of the item before stays until the next item's first
+// picture replaces it, so an area never flashes black between two items; it
+// is kept at most for a while (keptPictureMs(): the next item's stay, or less
+// for live items), after which the area stands black until that item's first
+// picture, or its stay ends and it has failed: one "failed" row from when the
+// kept picture left. A showing cut before its first picture writes no row,
+// unless it had failed already: then one "failed" row for its stay. Rows of
+// one area never overlap (AreaRows). Stays are measured on a clock that never
+// steps; the rows' texts give the time of day.
 
 #include <QColor>
 #include <QDateTime>
@@ -26,9 +31,11 @@
 #include <QRect>
 #include <QTimer>
 
+#include "playback/AreaRows.h"
 #include "playback/content/AreaContent.h"
 #include "playback/content/WeatherForecast.h"
 
+class AreaRows;
 class CommonWinObject;
 class PaintWatch;
 class ContentPlayer;
@@ -37,7 +44,6 @@ class PlayLabel;
 class VideoContentPlayer;
 class QVLedMediaObject;
 class RecordSet;
-class writeLogThread;
 
 class CommonPlayWindow : public QLabel
 {
@@ -88,11 +94,16 @@ public:
     void beginLeaving(bool held);
     bool isLeaving() const { return m_leaving != Leaving::No; }
     void finishLeaving();
+    // Stops the area and empties its list; the rows of what it showed are written.
     void clearPlayList();
     void playCurrentElement();
     void playNextElement();
     // How long the item stays, in milliseconds (never less than a second).
     static int stayMs(const QVLedMediaObject &item);
+    // How long the picture of the item before may stand in for the item's
+    // first picture: a live item's (a stream, a camera) for a short while, any
+    // other's for longer, never for more than the item's stay.
+    static int keptPictureMs(const QVLedMediaObject &item);
     // The name the play log gives the item.
     static QString logNameOf(const QVLedMediaObject &item);
     // Time the current item has stayed, pauses left out: since its first
@@ -214,6 +225,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // clearPlayList(), but the rows of what showed end with the frame that takes it away.
+    void clearList();
     void onStayTimeout();
     void endStayOf(MediaFamily family);
     // Gives a weather player just made the area's forecast.
@@ -235,13 +248,23 @@ private:
     // the screen (its row open) until the next item's first picture, or it
     // leaves now when it has none.
     void leaveForNextItem();
-    // The picture kept from the item before leaves the screen; its row ends.
-    // `stop`: its player stops (unless it is the current item's player and
-    // the current item's picture has replaced it there).
-    void endOutgoing(bool replacedInPlace);
+    // The picture kept from the item before leaves the screen; its row ends
+    // with the frame that takes it away, or now when (`goneAlready`) a
+    // picture on the screen already has replaced it. Its player stops, unless
+    // it is the current item's player and (`replacedInPlace`) the current
+    // item's picture has replaced it there.
+    void endOutgoing(bool replacedInPlace, bool goneAlready = false);
+    void closeOutgoingRow(const ContentPlayer *outgoing, bool goneAlready = false);
+    // The picture kept from the item before has stood in long enough for the
+    // current item's: it leaves, and the area is black until that one's first
+    // picture, while its player goes on bringing it.
+    void dropKeptPicture();
+    // Paused where nobody sees it: held behind an insertion, or on its way there.
+    bool heldOutOfSight() const;
+    // The current row begins once its picture is painted on the screen.
+    void awaitPaint();
     // The current showing has failed: what was kept of the item before leaves.
     void markFailed();
-    void writeRow(const QString &name, const QDateTime &begin, qint64 beginMs, bool succeeded);
     // Starts the stay timer for what is left of the current stay, if it is the area's to time.
     void restartStayTimer();
     // The video player, or null while the area has none.
@@ -263,6 +286,7 @@ private:
         // Never on the screen: cut before its first picture was painted (a
         // view that is never painted keeps the rows of showings past a second).
         bool neverPainted(qint64 nowMs) const;
+        AreaRows::Moment beginning() const { return {begin, beginMs}; }
     };
 
     AreaContent m_content;
@@ -287,7 +311,7 @@ private:
     PaintWatch *m_paintWatch; // a child: the first picture's way to the screen
     enum class Leaving { No, Cleared, Held };
     Leaving m_leaving = Leaving::No;
-    writeLogThread *m_logWriter = nullptr;
+    AreaRows *m_rows; // a child: the area's rows, written as their pictures leave
     WeatherForecast m_forecast;
     bool m_hasForecast = false;
     QString m_weatherProblem;

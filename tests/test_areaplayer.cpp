@@ -9,7 +9,22 @@ Q_DECLARE_METATYPE(CommonWinObject *)
 
 namespace {
 const QString General = QStringLiteral("generalSegment");
+
+QList<QStringList> rowsOfTheDay(const PlayFixture &f)
+{
+    PlayLog::flush();
+    const QString today = f.clock.currentDate().toString("yyyy-MM-dd");
+    return dataBaseConn().queryLogs(QString(), today, today);
 }
+
+QString joined(const QList<QStringList> &rows)
+{
+    QStringList lines;
+    for (const QStringList &row : rows)
+        lines << row.join(QStringLiteral(" | "));
+    return lines.join(QLatin1Char('\n'));
+}
+} // namespace
 
 class AreaPlayerTest : public QObject
 {
@@ -134,6 +149,117 @@ private slots:
         area->resumeRealPlay();
         area->resumeRealPlay(); // a resume without a pause changes nothing
         QCOMPARE(area->stayTimer()->interval(), 1);
+    }
+
+    // An insertion holds the area while its item's first picture is on its
+    // way; the picture comes 20 s into the insertion, which lasts 40 s. Its
+    // row and its stay begin when the area is seen again, not behind the insertion.
+    void aPictureThatComesBehindAnInsertionBeginsItsRowWhenSeenAgain()
+    {
+        RecordingFactory factory;
+        PlayFixture f;
+        f.addGeneral("G");
+        f.addProgram("P", General, 2);
+        CommonWinObject *window = f.addWindow("W", 3, 10);
+        f.tree->slotStartPlay(f.display);
+        CommonPlayWindow *area = f.area(window);
+        FakePlayer *player = factory.madeFor(area).value(0);
+        QVERIFY(player);
+        f.clock.advanceMs(5000);
+        player->pictureAtOnce = false;
+        area->playNextElement(); // the second text is on its way; the first one's picture stays
+
+        area->beginLeaving(true); // the insertion takes the screen
+        area->finishLeaving();
+        QVERIFY(area->isHidden() && area->paused);
+        f.clock.advanceMs(20000);
+        player->showPicture();
+        f.clock.advanceMs(20000);
+        area->resumeRealPlay(); // the insertion is over
+        QCOMPARE(area->stayTimer()->interval(), 10000);
+        f.clock.advanceMs(2000);
+        player->pictureAtOnce = true; // the third text replaces it at once
+        area->playNextElement();
+
+        const QList<QStringList> rows = rowsOfTheDay(f);
+        QVERIFY2(rows.size() == 2, qPrintable(joined(rows)));
+        QCOMPARE(rows.at(0).mid(1, 6),
+                 (QStringList{"5", "2026-12-07", "2026-12-07", "10:00:00:000", "10:00:05:000", "success"}));
+        QCOMPARE(rows.at(1).mid(1, 6),
+                 (QStringList{"2", "2026-12-07", "2026-12-07", "10:00:45:000", "10:00:47:000", "success"}));
+    }
+
+    // The picture of the item before stands in for the next item's first
+    // picture for a while, by the next item's kind (never for longer than its
+    // stay); then it leaves and the area waits in black. A first picture that
+    // comes after that begins its row; none in its stay makes one "failed"
+    // row from when the kept picture left. The rows do not overlap.
+    void aKeptPictureStandsInForAWhile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("staySeconds");
+        QTest::addColumn<int>("keptMs");
+        QTest::addColumn<int>("pictureAfterMs"); // -1: none in its stay
+        QTest::newRow("a stream that sends nothing") << QString(MediaKind::Streaming) << 20 << 3000 << -1;
+        QTest::newRow("a stream that sends late") << QString(MediaKind::Streaming) << 20 << 3000 << 5000;
+        QTest::newRow("a camera that sends nothing") << QString(MediaKind::VideoDevice) << 20 << 3000 << -1;
+        QTest::newRow("a picture not decoded") << QString(MediaKind::Image) << 20 << 10000 << -1;
+        QTest::newRow("a picture of a short stay") << QString(MediaKind::Image) << 4 << 4000 << -1;
+    }
+
+    void aKeptPictureStandsInForAWhile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, staySeconds);
+        QFETCH(int, keptMs);
+        QFETCH(int, pictureAfterMs);
+        RecordingFactory factory;
+        factory.awaitPicture << MediaFamily::Streaming << MediaFamily::VideoDevice << MediaFamily::Image;
+        PlayFixture f;
+        f.addGeneral("G");
+        f.addProgram("P", General, 2);
+        CommonWinObject *window = f.addWindow("W", 3, 10);
+        QVLedMediaObject *next = window->media.value(1);
+        next->kind = kind;
+        next->streaming.timeLength = QTime(0, 0, staySeconds);
+        next->videoDevice.timeLength = QTime(0, 0, staySeconds);
+        next->image.stayTime = staySeconds;
+        next->image.path = QStringLiteral("/pictures/next.png");
+        f.tree->slotStartPlay(f.display);
+        CommonPlayWindow *area = f.area(window);
+        FakePlayer *text = factory.madeFor(area).value(0);
+        QVERIFY(text);
+        f.clock.advanceMs(4000);
+        area->playNextElement();
+        FakePlayer *waited = factory.madeFor(area).value(1);
+        QVERIFY(waited && !text->calls.contains("stop"));
+        QCOMPARE(area->stayTimer()->interval(), keptMs);
+
+        f.clock.advanceMs(keptMs);
+        area->stayTimer()->start(0); // its time runs out now
+        QTRY_VERIFY_WITH_TIMEOUT(text->calls.contains("stop"), 20000);
+        if (pictureAfterMs >= 0) {
+            f.clock.advanceMs(pictureAfterMs - keptMs);
+            waited->showPicture();
+            f.clock.advanceMs(1000);
+            area->playNextElement();
+        } else if (keptMs < staySeconds * 1000) {
+            QVERIFY(area->currentItem == next);
+            QCOMPARE(area->stayTimer()->interval(), staySeconds * 1000 - keptMs);
+            f.clock.advanceMs(staySeconds * 1000 - keptMs);
+            area->stayTimer()->start(0);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == window->media.value(2), 20000);
+
+        const QList<QStringList> rows = rowsOfTheDay(f);
+        QVERIFY2(rows.size() == 2, qPrintable(joined(rows)));
+        QCOMPARE(rows.at(0).value(1), QString::number(4 + keptMs / 1000));
+        QCOMPARE(rows.at(0).value(6), QStringLiteral("success"));
+        QCOMPARE(rows.at(1).value(6), pictureAfterMs < 0 ? QStringLiteral("failed") : QStringLiteral("success"));
+        const QTime keptLeft = QTime(10, 0).addMSecs(4000 + keptMs);
+        QCOMPARE(rows.at(0).value(5), keptLeft.toString("HH:mm:ss:zzz"));
+        const QTime nextBegins = pictureAfterMs < 0 ? keptLeft : QTime(10, 0).addMSecs(4000 + pictureAfterMs);
+        QCOMPARE(rows.at(1).value(4), nextBegins.toString("HH:mm:ss:zzz"));
     }
 
     void stayTimesByKind_data()

@@ -58,6 +58,28 @@ protected:
     }
 };
 
+// A camera that is there, whose pictures the test sends.
+class StandInCamera : public BufferedCamera
+{
+public:
+    QString cameraProblem() override { return QString(); }
+    void sendPicture() { frameArrived(); }
+};
+
+class StandInCameraPlayer : public CameraPlayer
+{
+public:
+    using CameraPlayer::CameraPlayer;
+
+protected:
+    VideoDeviceWindow *makeWindow(QWidget *area) override
+    {
+        auto *camera = new StandInCamera;
+        camera->setParent(area);
+        return camera;
+    }
+};
+
 // The multimedia module, made of the classes linked into this test.
 class LinkedMultimedia : public QObject, public MediaModule
 {
@@ -68,8 +90,11 @@ public:
     MusicPlayer *newMusic(QObject *parent) override { return new BackgroundMusic(parent); }
     std::unique_ptr<ContentPlayer> newCameraPlayer(QWidget *area) override
     {
+        if (standInCamera)
+            return std::make_unique<StandInCameraPlayer>(area);
         return std::make_unique<CameraPlayer>(area);
     }
+    bool standInCamera = false;
 };
 
 void feed(CountingInput &input, int bytes)
@@ -90,6 +115,7 @@ class CameraTest : public QObject
 private slots:
     void initTestCase() { Modules::provide(QStringLiteral("multimedia"), &m_multimedia); }
     void cleanupTestCase() { Modules::provide(QStringLiteral("multimedia"), nullptr); }
+    void cleanup() { m_multimedia.standInCamera = false; }
 
     void blockCopy_data()
     {
@@ -152,6 +178,49 @@ private slots:
         QLoggingCategory::setFilterRules(QString());
         QCOMPARE(VideoDeviceWindow::loopFormat().sampleRate(), 8000);
         QCOMPARE(VideoDeviceWindow::loopFormat().sampleSize(), 16);
+    }
+
+    // A camera item's first picture is the camera's first picture: until it
+    // comes the picture before stays and the camera's window stays below it;
+    // the row begins with it.
+    void aCameraItemShowsFromItsFirstPicture()
+    {
+        m_multimedia.standInCamera = true;
+        PlayFixture f;
+        f.addGeneral("G");
+        f.addProgram("P", General, 2);
+        CommonWinObject *window = f.addWindow("W", 2, 10);
+        QVLedMediaObject *camera = window->media.value(1);
+        camera->kind = MediaKind::VideoDevice;
+        camera->videoDevice.timeLength = QTime(0, 0, 6);
+        f.tree->slotStartPlay(f.display);
+        CommonPlayWindow *area = f.area(window);
+        f.clock.advanceMs(2000);
+        area->playNextElement();
+        auto *player = qobject_cast<CameraPlayer *>(area->content().find(MediaFamily::VideoDevice));
+        QVERIFY(player && player->window() && player->window()->capturing());
+        QVERIFY(area->waitingForPicture());
+        QWidget *text = area->content().find(MediaFamily::Text)->view();
+        QVERIFY(text && text->isVisibleTo(area));
+        auto below = [&] { return area->children().indexOf(player->window()) < area->children().indexOf(text); };
+        QVERIFY(below());
+
+        f.clock.advanceMs(1000);
+        static_cast<StandInCamera *>(player->window())->sendPicture();
+        QVERIFY(!area->waitingForPicture());
+        QVERIFY(!text->isVisibleTo(area) && player->window()->isVisibleTo(area));
+        f.clock.advanceMs(6000);
+        area->playNextElement();
+
+        PlayLog::flush();
+        const QString today = f.clock.currentDate().toString("yyyy-MM-dd");
+        const QList<QStringList> rows = dataBaseConn().queryLogs(QString(), today, today);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0).mid(1, 6),
+                 (QStringList{"3", "2026-12-07", "2026-12-07", "10:00:00:000", "10:00:03:000", "success"}));
+        QCOMPARE(rows.at(1).value(0), QStringLiteral("Device"));
+        QCOMPARE(rows.at(1).mid(1, 6),
+                 (QStringList{"6", "2026-12-07", "2026-12-07", "10:00:03:000", "10:00:09:000", "success"}));
     }
 
     void aCameraItemWithoutACameraHoldsItsStayEmptyAsFailedAndSaysWhyOnce()

@@ -232,6 +232,8 @@ private slots:
         QCoreApplication::processEvents(); // the frame is handed over
         area->playNextElement();
 
+        // The third row ends with the frame that takes its picture away.
+        QTRY_VERIFY_WITH_TIMEOUT(f.loggedRows().size() >= 2, 20000);
         const QList<QStringList> rows = f.loggedRows();
         // The second item's row (over a second) and the third's (0 s); none for the first.
         QStringList written;

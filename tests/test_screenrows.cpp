@@ -8,8 +8,10 @@
 // around a timing and around a cycle insertion, the first seconds of play,
 // and play, pause, play, stop and play again clicked on the tool strip; the
 // clock driven across midnight, and two clips of one length over five passes
-// while one of them ends a little late. Play runs on the real clock at a time
-// of day the test chooses (never the real midnight, which a run may cross).
+// while one of them ends a little late; a picture held back until well into
+// an insertion, a start whose GUI thread is held right after its first paint,
+// and a stream that sends nothing. Play runs on the real clock at a time of
+// day the test chooses (never the real midnight, which a run may cross).
 //
 //  - every row was seen: a sample inside it showed its item (a "failed" row
 //    excepted: its item could not show);
@@ -20,13 +22,18 @@
 //    colour between, beside a playing clip (a 2x2 patch read every 0.5 ms);
 //  - so do videos and streams: a stream after a page, video after video in
 //    one area, and program changes into video areas lying over and under the
-//    areas whose pictures are kept, with no row "failed".
+//    areas whose pictures are kept, with no row "failed";
+//  - a row ends when its picture leaves the screen, also where the GUI
+//    thread draws that frame late (an insertion's start);
+//  - a picture kept for an item that shows nothing leaves after its bound,
+//    then the area is black, and the rows of an area never overlap.
 
 #include "platform/OutputWindows.h"
 #include "playback/content/ContentFactory.h"
 #include "playback/content/ContentPlayer.h"
 #include "shell/menuButton.h"
 #include "support/LocalHttpServer.h"
+#include "support/FloodingHttpServer.h"
 #include "support/PlayFixture.h"
 #include "support/ScreenSampler.h"
 #include "support/TimeOfDayClock.h"
@@ -231,6 +238,39 @@ public:
             sampler.setPatch(patch);
         QVERIFY2(sampler.start(2000, 500), qPrintable(sampler.error()));
     }
+    // ---- items whose first picture the test decides ------------------------
+    // A count timer whose player is the test's stand-in (HeldBackPictures):
+    // its picture, all `look`, comes when the test releases it.
+    void heldBack(const QColor &look, int staySeconds)
+    {
+        DigitalTimerProperty block;
+        block.length = QTime(0, 0).addSecs(staySeconds);
+        f.tree->loadDigitalTimerObject(++m_id, f.display, m_segment, m_program, m_window->name, block);
+        m_areas.last().looks.append({QStringLiteral("Digital Timer"), look.rgb()});
+    }
+    // A stream from a server on 127.0.0.1 that takes the request and never
+    // answers: the colour it is given never shows.
+    void silentStream(const QColor &never, int staySeconds)
+    {
+        if (!m_silentServer)
+            m_silentServer = std::make_unique<FloodingHttpServer>(FloodingHttpServer::Mode::Silent);
+        StreamingProperty block;
+        block.address = QStringLiteral("http://%1/live").arg(m_silentServer->hostAndPort());
+        block.timeLength = QTime(0, 0).addSecs(staySeconds);
+        f.tree->loadStreamingObject(++m_id, f.display, m_segment, m_program, m_window->name, block);
+        m_areas.last().looks.append({QStringLiteral("Streaming Media"), never.rgb()});
+    }
+    // The inserted segment loaded last plays for `seconds` at each of its times.
+    void insertionLasts(int seconds)
+    {
+        TimingObject *timing = f.tree->timingSegments.value(f.tree->timingSegments.size() - 1);
+        QVERIFY(timing);
+        timing->playMode = 0;
+        timing->playMinutes = 0;
+        timing->playSeconds = seconds;
+    }
+    // --------------------------------------------------------------------------
+
     void play() { f.w->slotOverallPlay(); }
     void stopAll()
     {
@@ -391,6 +431,7 @@ private:
     }
 
     QString m_folder;
+    std::unique_ptr<FloodingHttpServer> m_silentServer;
     QString m_segment, m_type, m_program;
     CommonWinObject *m_window = nullptr;
     QList<CommonWinObject *> m_placed;
@@ -543,6 +584,7 @@ public:
     void resume() override { m_own->resume(); }
     void placeIn(const QRect &contentRect) override { m_own->placeIn(contentRect); }
     void freeze() override { m_own->freeze(); }
+    void dropKeptPicture() override { m_own->dropKeptPicture(); }
     bool contentOnScreen() const override { return m_own->contentOnScreen(); }
     void showingEndedWithoutContent() override { m_own->showingEndedWithoutContent(); }
 
@@ -721,6 +763,204 @@ QStringList failedRows(const QList<Row> &rows)
     return faults;
 }
 
+// ---- pictures that come late: behind an insertion, after a held GUI thread, never ----
+
+// The test's stand-in for the player of count timers: an area filled with one
+// colour, which shows (and is reported) only when the test releases it.
+class HeldBackPicture : public ContentPlayer
+{
+public:
+    HeldBackPicture(QWidget *area, const QColor &look) : m_area(area), m_look(look) { }
+    ~HeldBackPicture() override { delete m_view; }
+
+    QWidget *view() const override { return m_view; }
+    bool timesItself() const override { return false; }
+    void pause() override { }
+    void resume() override { }
+    void placeIn(const QRect &rect) override
+    {
+        m_rect = rect;
+        if (m_view)
+            m_view->setGeometry(rect);
+    }
+    // True while an item is shown whose picture has not been released.
+    bool waiting() const { return m_waiting; }
+    void release()
+    {
+        m_waiting = false;
+        m_view->show();
+        m_view->raise();
+        reportOnScreen();
+    }
+
+protected:
+    void showItem(QVLedMediaObject *, Purpose) override
+    {
+        if (!m_view) {
+            m_view = new QLabel(m_area);
+            m_view->setStyleSheet(QStringLiteral("background:%1;").arg(m_look.name())); // over the area's own
+            m_view->setGeometry(m_rect);
+            m_view->hide();
+        }
+        m_waiting = true;
+    }
+    void stopItem() override
+    {
+        m_waiting = false;
+        if (m_view)
+            m_view->hide();
+    }
+
+private:
+    QWidget *m_area;
+    QColor m_look;
+    QRect m_rect;
+    QPointer<QLabel> m_view;
+    bool m_waiting = false;
+};
+
+// The program's players, but the count timer's is the stand-in above.
+class HeldBackPictures : public ContentFactory
+{
+public:
+    explicit HeldBackPictures(const QColor &look) : m_look(look) { ContentFactory::install(this); }
+    ~HeldBackPictures() override { ContentFactory::install(nullptr); }
+
+    std::unique_ptr<ContentPlayer> create(MediaFamily family, QWidget *area) override
+    {
+        if (family != MediaFamily::DigitalTimer)
+            return ContentFactory::create(family, area);
+        auto player = std::make_unique<HeldBackPicture>(area, m_look);
+        made = player.get();
+        return player;
+    }
+    QPointer<HeldBackPicture> made;
+
+private:
+    QColor m_look;
+};
+
+// Holds the GUI thread for 3 s right after the first paint of what shows in
+// the area named: as a slow call (a module loading) does at a slow start.
+class GuiHeldAfterFirstPaint : public QObject
+{
+public:
+    explicit GuiHeldAfterFirstPaint(const QString &areaName) : m_areaName(areaName) { qApp->installEventFilter(this); }
+    bool held() const { return m_held; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_held || event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        auto *area = qobject_cast<CommonPlayWindow *>(static_cast<QWidget *>(watched)->parentWidget());
+        if (!area || area->winObject->name != m_areaName || !area->currentItem)
+            return false;
+        m_held = true;
+        QTimer::singleShot(0, [] { QThread::msleep(3000); });
+        return false;
+    }
+
+private:
+    QString m_areaName;
+    bool m_held = false;
+};
+
+// The rows of one area by their begin.
+QList<Row> rowsOfArea(const ScreenPlay &play, const QList<Row> &rows, const QString &areaName)
+{
+    QList<Row> inArea;
+    for (const Row &row : rows)
+        if (play.areaOf(row.name)->name == areaName)
+            inArea << row;
+    std::sort(inArea.begin(), inArea.end(), [](const Row &a, const Row &b) { return a.beginMs < b.beginMs; });
+    return inArea;
+}
+
+// No row of an area begins before the one before it ended.
+QStringList overlappingRows(const ScreenPlay &play, const QList<Row> &rows, const QString &areaName)
+{
+    QStringList faults;
+    const QList<Row> inArea = rowsOfArea(play, rows, areaName);
+    for (int i = 1; i < inArea.size(); ++i)
+        if (inArea.at(i).beginMs < inArea.at(i - 1).endMs)
+            faults << QStringLiteral("%1\n      begins before the row before it ended: %2")
+                          .arg(inArea.at(i).text, inArea.at(i - 1).text);
+    return faults;
+}
+
+// Every row of the area ends when its picture leaves the screen: the picture
+// is not seen after the row's end (before the row's next showing begins).
+QStringList picturesAfterTheirRows(const ScreenPlay &play, const QList<Row> &rows, const QString &areaName)
+{
+    QStringList faults;
+    const QList<Row> inArea = rowsOfArea(play, rows, areaName);
+    const Area &area = *play.areaNamed(areaName);
+    for (int i = 0; i < inArea.size(); ++i) {
+        const Row &row = inArea.at(i);
+        qint64 until = row.endMs + 2000;
+        for (int j = i + 1; j < inArea.size(); ++j)
+            if (inArea.at(j).name == row.name)
+                until = qMin(until, inArea.at(j).beginMs - kFirstPictureMs);
+        const qint64 from = row.endMs + kFirstPictureMs;
+        if (row.failed || until <= from)
+            continue;
+        for (const ScreenSampler::Sample &s : play.sampler.samples(areaName, from, until)) {
+            if (ScreenSampler::countNear(s.colours, ScreenPlay::lookOf(area, row.name)) >= kPointsOfALook) {
+                faults << QStringLiteral("%1\n      its picture still seen %2 ms after the row ended")
+                              .arg(row.text)
+                              .arg(s.wallMs - row.endMs);
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
+// A stream that sends nothing after a picture: the picture stays 3 s, then the
+// area is black until the stream's stay ends, with one "failed" row from when
+// the picture left; the rows of the area do not overlap.
+QStringList silentStreamFaults(const ScreenPlay &play, const QList<Row> &rows)
+{
+    QStringList faults = overlappingRows(play, rows, QStringLiteral("Live"));
+    const QList<Row> live = rowsOfArea(play, rows, QStringLiteral("Live"));
+    const QString before = QStringLiteral("picture-%1.png").arg(look(0).name().mid(1));
+    const QString after = QStringLiteral("picture-%1.png").arg(look(1).name().mid(1));
+    int kept = -1, stream = -1, next = -1;
+    for (int i = 0; i < live.size(); ++i) {
+        const QString &name = live.at(i).name;
+        if (name == before && kept < 0)
+            kept = i;
+        else if (name == QLatin1String("Streaming Media") && kept >= 0 && stream < 0)
+            stream = i;
+        else if (name == after && stream >= 0 && next < 0)
+            next = i;
+    }
+    if (kept < 0 || stream != kept + 1 || next != stream + 1) {
+        QStringList all;
+        for (const Row &row : live)
+            all << row.text;
+        return faults << QStringLiteral("not a picture, one stream row and a picture:\n      ")
+                             + all.join(QStringLiteral("\n      "));
+    }
+    const Row &picture = live.at(kept);
+    const Row &silent = live.at(stream);
+    // The picture stays 3 s of the stream's 20 s (counted from when the
+    // stream's player has it): the failed row, from when it left, spans the other 17.
+    if (!silent.failed || silent.beginMs != picture.endMs)
+        faults << QStringLiteral("the stream's row is not one \"failed\" row from when the picture left: %1")
+                      .arg(silent.text);
+    if (silent.endMs - silent.beginMs < 16500 || silent.endMs - silent.beginMs > 17700)
+        faults << QStringLiteral("the picture before the stream was not kept for 3 s of its 20: %1, %2")
+                      .arg(picture.text, silent.text);
+    // Black from a little after the picture left to a little before the next one came.
+    const Area &area = *play.areaNamed(QStringLiteral("Live"));
+    const QString seen = play.seenIn(area, picture.endMs + kFirstPictureMs, live.at(next).beginMs - kFirstPictureMs);
+    if (!seen.startsWith(QLatin1String("no item (#000000)")) || seen.contains(QLatin1Char(',')))
+        faults << QStringLiteral("not black while the stream sent nothing: %1").arg(seen);
+    return faults;
+}
+
 } // namespace
 
 class ScreenRowsTest : public QObject
@@ -762,6 +1002,10 @@ private slots:
         // A new day and the end of a pass.
         QTest::newRow("the clock driven across midnight") << "midnight";
         QTest::newRow("two clips of one length, one ending late, over five passes") << "lateclip";
+        // Pictures that come late.
+        QTest::newRow("a picture held back until 20 s into a 40 s insertion") << "heldback";
+        QTest::newRow("the GUI thread held 3 s right after the first paint of a start") << "guiheld";
+        QTest::newRow("a stream that sends nothing for 20 s") << "silentstream";
     }
 
     // Every row was seen: a sample inside it showed its item (a "failed" row
@@ -793,6 +1037,10 @@ private slots:
                                   << play.seenIn(*play.areaOf(row.name), row.beginMs, row.endMs);
         int unjudged = 0;
         QStringList faults = rowsNotSeen(play, rows, &unjudged) + rowsAwayFromFirstPicture(play, rows);
+        if (schedule == QLatin1String("silentstream"))
+            faults += silentStreamFaults(play, rows);
+        if (schedule == QLatin1String("heldback"))
+            faults += picturesAfterTheirRows(play, rows, QStringLiteral("General"));
         if (unjudged > 0)
             qInfo() << unjudged << "rows not seen lay in a gap of the reader and were not judged";
         // The reader kept up, if not every 2 ms then every 20 ms on the whole, and judged most rows.
@@ -972,6 +1220,10 @@ private:
     static void build(ScreenPlay &play, const QString &schedule)
     {
         play.general();
+        if (isLatePictures(schedule)) {
+            buildLatePictures(play, schedule);
+            return;
+        }
         if (schedule == QLatin1String("clips")) {
             play.area("Left", QRect(0, 0, 200, 110));
             play.video({look(0), look(1)}, 1.5);
@@ -1068,6 +1320,10 @@ private:
     // Plays the row's schedule as its case asks, and stops.
     static void drive(ScreenPlay &play, const QString &schedule, QPair<qint64, qint64> *pause)
     {
+        if (isLatePictures(schedule)) {
+            driveLatePictures(play, schedule);
+            return;
+        }
         if (schedule == QLatin1String("clips")) {
             // Three passes: at each end one list runs out a moment before the other.
             playUntil(play, [&] { return play.rowsNamed(nameOf("clip-", look(0), ".avi")) >= 3; });
@@ -1090,6 +1346,87 @@ private:
             driveTheToolStrip(play, pause);
         }
     }
+
+    // ---- pictures that come late ----------------------------------------------
+    static bool isLatePictures(const QString &schedule)
+    {
+        return schedule == QLatin1String("heldback") || schedule == QLatin1String("guiheld")
+               || schedule == QLatin1String("silentstream");
+    }
+
+    static void buildLatePictures(ScreenPlay &play, const QString &schedule)
+    {
+        if (schedule == QLatin1String("heldback")) {
+            // The count timer's picture waits while a timing insertion of 40 s
+            // covers its area; it comes 20 s into the insertion. The GUI
+            // thread is held 1 s as the insertion's first picture comes: the
+            // general area's picture leaves with the frame drawn after that.
+            play.area("General", QRect(0, 0, 420, 110));
+            play.picture(look(0), 1);
+            play.heldBack(look(7), 60);
+            play.timing(QTime(23, 59, 59)); // set as play starts
+            play.insertionLasts(40);
+            play.area("Inserted", QRect(0, 0, 420, 110));
+            play.picture(look(5), 1);
+            play.picture(look(6), 1);
+        } else if (schedule == QLatin1String("guiheld")) {
+            play.area("Pictures", QRect(0, 0, 420, 110));
+            play.picture(look(0), 2);
+            play.picture(look(1), 2);
+        } else if (schedule == QLatin1String("silentstream")) {
+            play.area("Live", QRect(0, 0, 420, 110));
+            play.picture(look(0), 2);
+            play.silentStream(look(9), 20);
+            play.picture(look(1), 2);
+        }
+    }
+
+    static void driveLatePictures(ScreenPlay &play, const QString &schedule)
+    {
+        if (schedule == QLatin1String("heldback")) {
+            HeldBackPictures standIn(look(7));
+            CommonPlayWindow *insertedArea = nullptr;
+            for (CommonPlayWindow *area : play.display->playWindows)
+                if (area->winObject->name == QLatin1String("Inserted"))
+                    insertedArea = area;
+            QVERIFY(insertedArea);
+            QObject holdOnce;
+            QObject::connect(insertedArea, &CommonPlayWindow::sigPictureSettled, &holdOnce, [&] {
+                QThread::msleep(1000);
+                QObject::disconnect(insertedArea, nullptr, &holdOnce, nullptr);
+            });
+            const QTime now = Clock::current().now().time();
+            play.f.tree->timingSegments.last()->timePoints.first()->time
+                = QTime(now.hour(), now.minute(), now.second()).addSecs(3);
+            play.play();
+            const bool inserted
+                = QTest::qWaitFor([&] { return play.shownFor(nameOf("picture-", look(5), ".png"), 50); }, kBoundMs);
+            QElapsedTimer intoInsertion;
+            intoInsertion.start();
+            // The moment the case is about: 20 s into the insertion.
+            QVERIFY(QTest::qWaitFor([&] { return intoInsertion.elapsed() >= 20000; }, 40000));
+            const bool held = inserted && standIn.made && standIn.made->waiting();
+            if (held)
+                standIn.made->release();
+            const auto heldPictureSeen = [&] { return play.shownFor(QStringLiteral("Digital Timer"), 1000); };
+            const bool seen = held && QTest::qWaitFor(heldPictureSeen, kBoundMs);
+            play.stopAll();
+            if (!seen)
+                for (const Row &row : play.rows())
+                    qInfo().noquote() << row.text << "\n      "
+                                      << play.seenIn(*play.areaOf(row.name), row.beginMs, row.endMs);
+            QVERIFY2(inserted, "the insertion's picture was never seen");
+            QVERIFY2(held, "the count timer's picture did not wait behind the insertion");
+            QVERIFY2(seen, "the count timer's picture was not seen after the insertion");
+        } else if (schedule == QLatin1String("guiheld")) {
+            GuiHeldAfterFirstPaint hold(QStringLiteral("Pictures"));
+            playUntil(play, [&] { return play.shownFor(nameOf("picture-", look(1), ".png"), 500); });
+            QVERIFY2(hold.held(), "the GUI thread was not held");
+        } else if (schedule == QLatin1String("silentstream")) {
+            playUntil(play, [&] { return play.shownFor(nameOf("picture-", look(1), ".png"), 500); });
+        }
+    }
+    // ----------------------------------------------------------------------------
 
     // Screen events: the insertion's last picture, then the general pictures again, a pass of them.
     static void playAroundInsertion(ScreenPlay &play, int boundMs)

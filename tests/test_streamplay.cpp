@@ -98,7 +98,13 @@ private slots:
         engine->reportPosition(0.5f); // its first picture
         f.clock.advanceMs(2000);
         area->playNextElement(); // the second one played
-        // The third connects but never gets as far as a picture within its stay.
+        // The third connects but never gets as far as a picture within its
+        // stay: the second one's last picture stays 3 s of it, then black.
+        QCOMPARE(area->stayTimer()->interval(), 3000);
+        f.clock.advanceMs(3000);
+        emit area->stayTimer()->timeout({});
+        QCOMPARE(area->index, 2);
+        QCOMPARE(engine->calls.value(engine->calls.size() - 1), QString("clear"));
         f.clock.advanceMs(2000);
         emit area->stayTimer()->timeout({});
         QCOMPARE(area->index, 3);

@@ -11,6 +11,7 @@
 #include <QCameraInfo>
 #include <QCameraViewfinder>
 #include <QResizeEvent>
+#include <QVideoProbe>
 
 namespace {
 constexpr int kBlockBytes = 2048;
@@ -34,6 +35,27 @@ void VideoDeviceWindow::makeCamera()
     connect(camera, &QCamera::errorOccurred, this, [this](QCamera::Error) {
         emit sigCameraFailed(QStringLiteral("the camera failed: %1").arg(camera->errorString()));
     });
+    // The pictures the camera sends are watched on their way to the viewfinder
+    // (on the pipeline's thread: the signal reaches this window queued).
+    m_probe = new QVideoProbe(this);
+    if (m_probe->setSource(camera)) {
+        connect(m_probe, &QVideoProbe::videoFrameProbed, this, &VideoDeviceWindow::frameArrived);
+    } else {
+        // A camera system that lets no picture be watched: its camera counts as sending once active.
+        qCInfo(lcPlayback) << "the camera's pictures cannot be watched: it counts as showing once active";
+        connect(camera, &QCamera::statusChanged, this, [this](QCamera::Status status) {
+            if (status == QCamera::ActiveStatus)
+                frameArrived();
+        });
+    }
+}
+
+void VideoDeviceWindow::frameArrived()
+{
+    if (!m_capturing || m_frameTold)
+        return;
+    m_frameTold = true;
+    emit sigFirstFrame();
 }
 
 QString VideoDeviceWindow::cameraProblem()
@@ -101,6 +123,7 @@ void VideoDeviceWindow::startCapture()
         m_readConnection = connect(inputDevice, &QIODevice::readyRead, this, &VideoDeviceWindow::readMore);
     outputDevice = openOutput();
     m_capturing = true;
+    m_frameTold = false;
 }
 
 void VideoDeviceWindow::stopCapture()

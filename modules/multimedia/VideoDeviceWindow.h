@@ -6,7 +6,9 @@
 // microphone or a speaker there is no sound; nothing is read from or written
 // to a device that is not there. Whether there is a camera to show is asked
 // before capture starts (cameraProblem), and a camera that fails once started
-// says so (sigCameraFailed).
+// says so (sigCameraFailed). The first picture the camera sends after capture
+// starts is told (sigFirstFrame): a camera that opens and sends nothing shows
+// nothing.
 
 #include <QAudio>
 #include <QAudioFormat>
@@ -18,6 +20,7 @@ class QAudioOutput;
 class QCamera;
 class QCameraViewfinder;
 class QIODevice;
+class QVideoProbe;
 
 class VideoDeviceWindow : public QLabel
 {
@@ -42,7 +45,7 @@ public:
 
     // Why no camera picture can show, or empty when the camera is there. A
     // camera plugged in since the last call is found now.
-    QString cameraProblem();
+    virtual QString cameraProblem();
 
     void startCapture();
     void stopCapture();
@@ -51,6 +54,8 @@ public:
 signals:
     // The camera reported an error while capturing; `reason` says which.
     void sigCameraFailed(const QString &reason);
+    // The camera's first picture since capture started has come to the viewfinder.
+    void sigFirstFrame();
 
 public slots:
     void finishedPlaying(QAudio::State state);
@@ -62,6 +67,8 @@ protected:
     // there is no such device. Tests give streams of their own.
     virtual QIODevice *openInput();
     virtual QIODevice *openOutput();
+    // A picture came from the camera (tests bring their own).
+    void frameArrived();
 
 private:
     void makeAudio();
@@ -69,4 +76,6 @@ private:
 
     QMetaObject::Connection m_readConnection; // ours alone: Qt's own connections stay
     bool m_capturing = false;
+    bool m_frameTold = false; // the first picture since capture started has been told
+    QVideoProbe *m_probe = nullptr;
 };

@@ -74,6 +74,13 @@ public:
     // nothing more for this item. Players that have nothing to halt keep the
     // default; a video stops decoding and keeps its frame.
     virtual void freeze() { }
+    // This player shows the next item itself (a picture after a picture, a
+    // video after a video) and still keeps the picture of the one before: that
+    // picture has stood in long enough for the new one's and leaves the
+    // screen; the view shows nothing until the new item's first picture, which
+    // the player goes on bringing. Players that keep no picture across their
+    // own items keep the default.
+    virtual void dropKeptPicture() { }
 
     // True while the item shown has put its content on the screen and it is
     // still there (a page loaded, a stream's first picture, a forecast's

@@ -462,6 +462,12 @@ void ImageContentPlayer::resumeContent()
     }
 }
 
+void ImageContentPlayer::dropKeptPicture()
+{
+    if (!m_presented && m_label)
+        m_label->hide(); // the item's own picture shows it again
+}
+
 void ImageContentPlayer::freezeContent()
 {
     // The label keeps what it shows; a picture or page still on its way is not wanted any more.

@@ -47,6 +47,9 @@ public:
     void placeIn(const QRect &contentRect) override;
     // The area's slotPlayImageTimeout.
     void pageTimeout() override;
+    // The picture of the item before, still on the label while this item's
+    // is decoded or drawn, leaves it.
+    void dropKeptPicture() override;
 
     // ---- what it shows, for the area and for tests ----
     // Index of the page shown (0 for a picture), or of the page waited for.

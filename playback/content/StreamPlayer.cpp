@@ -77,6 +77,13 @@ void StreamPlayer::freeze()
         m_label->on_file_pause();
 }
 
+void StreamPlayer::dropKeptPicture()
+{
+    // The last picture of the stream before, still on the label, leaves it.
+    if (m_open && !m_pictureShown)
+        m_label->clearPicture();
+}
+
 void StreamPlayer::pause()
 {
     if (m_open)

@@ -28,6 +28,7 @@ public:
     QWidget *view() const override;
     bool timesItself() const override { return false; }
     void freeze() override;
+    void dropKeptPicture() override;
     void pause() override;
     void resume() override;
     void placeIn(const QRect &contentRect) override;

@@ -130,6 +130,13 @@ qint64 VideoContentPlayer::runMs() const
     return m_elapsedMs + (m_running.isValid() ? m_running.elapsed() : 0);
 }
 
+void VideoContentPlayer::dropKeptPicture()
+{
+    // The last frame of the file before, still on the label, leaves it.
+    if (m_waitingForFrame)
+        m_label->clearPicture();
+}
+
 void VideoContentPlayer::pause()
 {
     m_paused = true;

@@ -33,6 +33,7 @@ public:
     QWidget *view() const override;
     bool timesItself() const override { return true; }
     void freeze() override;
+    void dropKeptPicture() override;
     void pause() override;
     void resume() override;
     void placeIn(const QRect &contentRect) override;

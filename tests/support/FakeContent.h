@@ -87,6 +87,7 @@ public:
         if (refused.contains(family))
             throw std::runtime_error("could not create mpv context");
         auto player = std::make_unique<FakePlayer>(family, selfTimed.contains(family), area);
+        player->pictureAtOnce = !awaitPicture.contains(family);
         made << player.get();
         return player;
     }
@@ -104,5 +105,6 @@ public:
 
     QList<MediaFamily> selfTimed;
     QList<MediaFamily> refused;
+    QList<MediaFamily> awaitPicture; // their players report a first picture only when told (showPicture)
     QList<FakePlayer *> made; // owned by the areas; valid while they live
 };
