@@ -11,7 +11,6 @@
 #include "playback/OpenGlWindows.h"
 #include "playback/SharedOpenGl.h"
 #include "playback/content/ContentFactory.h"
-#include "playback/dataBaseConn.h"
 #include "playback/video/PlayLabel.h"
 #include "support/FakeContent.h"
 #include "support/PlayFixture.h"
@@ -27,12 +26,17 @@
 
 namespace {
 
-QList<QStringList> rowsOfToday()
+// The rows once the first is written: the outgoing video's row ends when its
+// picture leaves, at the next item's first picture, a moment after the area
+// took that item. Rows of any date, for a run across midnight.
+QList<QStringList> rowsOnceWritten()
 {
-    PlayLog::flush();
-    dataBaseConn log;
-    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
-    return log.queryLogs(QString(), today, today);
+    QList<QStringList> rows;
+    (void)QTest::qWaitFor([&rows] {
+        rows = PlayFixture::loggedRows();
+        return !rows.isEmpty();
+    }, 20000);
+    return rows;
 }
 
 // Milliseconds from a row's begin to its end (same day).
@@ -103,8 +107,8 @@ private slots:
         CommonPlayWindow *area = play.start();
         QVERIFY(area->currentItem == play.item(0));
         QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 20000);
+        const QList<QStringList> rows = rowsOnceWritten();
         const qint64 heldMs = held.elapsed();
-        const QList<QStringList> rows = rowsOfToday();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.value(0).value(0), QStringLiteral("three.avi"));
         const QByteArray misfit = spanFits(rows.value(0), 3000, heldMs);
@@ -130,9 +134,9 @@ private slots:
         // the picture is drawn (the position can reach the range's start a moment before the output is up)
         QTRY_COMPARE_WITH_TIMEOUT(player->propertyText("vo-configured"), QStringLiteral("yes"), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 20000);
-        const qint64 heldMs = held.elapsed();
         // Its range: two seconds from 1 s, stopped at 3 s and not at the end of the file (4 s).
-        const QStringList row = rowsOfToday().value(0);
+        const QStringList row = rowsOnceWritten().value(0);
+        const qint64 heldMs = held.elapsed();
         const QByteArray misfit = spanFits(row, 2000, heldMs);
         QVERIFY2(misfit.isEmpty(), misfit.constData());
         double furthest = -1;
@@ -149,7 +153,7 @@ private slots:
         clock.start();
         QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 20000);
         QVERIFY2(clock.elapsed() >= 900, qPrintable(QString::number(clock.elapsed())));
-        const QList<QStringList> rows = rowsOfToday();
+        const QList<QStringList> rows = rowsOnceWritten();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.value(0).value(0), QStringLiteral("missing.avi"));
         QCOMPARE(rows.value(0).value(6), QStringLiteral("failed"));
@@ -199,7 +203,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot show video item three.avi"));
         CommonPlayWindow *area = play.start();
         QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 20000);
-        QCOMPARE(rowsOfToday().value(0).value(6), QStringLiteral("failed"));
+        QCOMPARE(rowsOnceWritten().value(0).value(6), QStringLiteral("failed"));
     }
 
     // Qt makes a GL surface's context anew when the surface changes window:
@@ -231,7 +235,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 20000);
         QVERIFY(!positions.isEmpty());
         QVERIFY2(positions.first().value(0).toInt() >= 1, "the file started again from its beginning");
-        const QList<QStringList> rows = rowsOfToday();
+        const QList<QStringList> rows = rowsOnceWritten();
         QCOMPARE(rows.size(), 1);
         const QByteArray misfit = spanFits(rows.value(0), 4000, held.elapsed());
         QVERIFY2(misfit.isEmpty(), misfit.constData());
@@ -258,7 +262,7 @@ private slots:
         QCOMPARE(display->geometry(), place);
         QTRY_VERIFY_WITH_TIMEOUT(coloursOnScreen(area) >= 8, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 20000);
-        const QList<QStringList> rows = rowsOfToday();
+        const QList<QStringList> rows = rowsOnceWritten();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.value(0).value(6), QStringLiteral("success"));
     }
@@ -270,7 +274,7 @@ private slots:
         VideoPlay play({m_three, QString()});
         CommonPlayWindow *area = play.start();
         QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 20000);
-        const QList<QStringList> rows = rowsOfToday();
+        const QList<QStringList> rows = rowsOnceWritten();
         QCOMPARE(rows.size(), 1);
         // Its three seconds from its first frame on the screen, whole seconds
         // rounded down: a file that reaches its end a little before is 2.

@@ -114,7 +114,7 @@ private slots:
         QVERIFY(area && area->isVisible());
         PlayLabel *player = area->videoPlayer();
         QVERIFY(player);
-        QVERIFY(player->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(player->isVisible(), 10000); // shown once libmpv has drawn into it
         QCOMPARE(player->openedPath(), clip);
         QTRY_VERIFY_WITH_TIMEOUT(player->propertyText("time-pos").toDouble() > 0.2, 10000);
 
