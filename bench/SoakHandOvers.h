@@ -16,8 +16,9 @@
 //              nothing came), with no row open after a picture had been
 //              there, before an area's first picture where nothing was kept,
 //              and under a "success" row.
-//  short rows  rows under 0.3 s that no stop cut: a list started again and
-//              cut at its pass's end, or cut by an insertion.
+//  short rows  rows under 0.3 s that no stop cut: at a pass's end, a list
+//              started again (its first item) and cut, or an item cut within
+//              its list; cut by an insertion; elsewhere.
 //
 // What play did comes from SoakPlayRecord.h; the screen alone says what was shown.
 
@@ -86,12 +87,13 @@ struct BlackOutside
 
 struct ShortRows
 {
-    int atPassEnd = 0;
+    int listAgain = 0;  // at a pass end, its area's first item: the list had started again
+    int withinList = 0; // at a pass end, another item
     int atInsertion = 0;
     int elsewhere = 0;
     int stops = 0; // cut by a stop: left out of the others
     QVector<Row> counted;
-    int count() const { return atPassEnd + atInsertion + elsewhere; }
+    int count() const { return listAgain + withinList + atInsertion + elsewhere; }
 };
 
 class ScreenReading
@@ -170,6 +172,16 @@ public:
 
     ShortRows shortRows(qint64 underMs) const
     {
+        // The log name of each area's first item, by the log names of its items.
+        QHash<QString, QString> firstOfList;
+        for (const SoakCoverage::Place &place : m_coverage.places()) {
+            QHash<QString, QString> firstOfArea;
+            for (const Look &look : place.looks)
+                if (!firstOfArea.contains(look.area))
+                    firstOfArea.insert(look.area, look.name);
+            for (const Look &look : place.looks)
+                firstOfList.insert(look.name, firstOfArea.value(look.area));
+        }
         ShortRows f;
         for (const Row &row : m_rows) {
             if (row.span.endMs - row.span.beginMs >= underMs)
@@ -180,7 +192,7 @@ public:
             }
             f.counted << row;
             if (PlayRecord::near(m_play.passEnds, row.span, kNearMs))
-                ++f.atPassEnd;
+                ++(firstOfList.value(row.name) == row.name ? f.listAgain : f.withinList);
             else if (PlayRecord::near(m_play.insertionEdges, row.span, kNearMs))
                 ++f.atInsertion;
             else
@@ -334,9 +346,11 @@ inline void print(QTextStream &out, const ScreenReading &reading, double readEve
                              black.underSuccessRow, qPrintable(byPlace(black.successByPlace)),
                              black.beforeFirstPicture);
     const ShortRows rows = reading.shortRows(300);
-    out << QString::asprintf("rows under 0.3 s, the stops' %d left out: %d (at a pass end %d, at an insertion's "
-                             "start or end %d, elsewhere %d)   (target: 0)\n",
-                             rows.stops, rows.count(), rows.atPassEnd, rows.atInsertion, rows.elsewhere);
+    out << QString::asprintf("rows under 0.3 s, the stops' %d left out: %d; at a pass end, a list started again "
+                             "%d   (target: 0), an item cut within its list %d; at an insertion's start or end %d; "
+                             "elsewhere %d\n",
+                             rows.stops, rows.count(), rows.listAgain, rows.withinList, rows.atInsertion,
+                             rows.elsewhere);
     QStringList shortest;
     for (const Row &row : rows.counted.mid(0, 5))
         shortest << QStringLiteral("%1 ms %2 at %3")
