@@ -115,6 +115,7 @@ struct Place
 {
     QString name; // the names of the areas at its rectangle
     QRect onScreen;
+    QStringList own;   // those areas
     QStringList areas; // those areas, and the larger ones that cover it
     QVector<Look> looks;
 };
@@ -317,22 +318,21 @@ private:
                 return other != rect && rect.contains(other);
             });
             if (!holdsAnother)
-                m_places.append({QString(), rect, {}, {}});
+                m_places.append({QString(), rect, {}, {}, {}});
         }
         std::sort(m_places.begin(), m_places.end(), [](const Place &a, const Place &b) {
             return a.onScreen.y() != b.onScreen.y() ? a.onScreen.y() < b.onScreen.y() : a.onScreen.x() < b.onScreen.x();
         });
         for (Place &place : m_places) {
-            QStringList own;
             for (const AreaEntry &area : m_areas) {
                 if (!area.onScreen.contains(place.onScreen))
                     continue;
                 if (area.onScreen == place.onScreen)
-                    own << area.name;
+                    place.own << area.name;
                 place.areas << area.name;
                 place.looks += area.looks;
             }
-            place.name = own.join(QLatin1Char('/'));
+            place.name = place.own.join(QLatin1Char('/'));
         }
     }
     int homePlaceOf(const AreaEntry &area) const

@@ -8,7 +8,10 @@
 //              show throughout, away from the operator's pauses and stops;
 //              classed by what play did then: an insertion began or ended
 //              (within 1.5 s), the general program changed (within 1.5 s),
-//              a video followed a video in one area, or none of these. For
+//              a video followed a video in one area, or none of these; a
+//              hand-over between two areas belongs to an insertion where
+//              one is an insertion's, else to a change of program, however
+//              late the old picture left (one kept too long). For
 //              each class: how many went through black, how long the black
 //              was, how many through another colour.
 //  black       outside the hand-overs, while an area of the place was due:
@@ -60,6 +63,7 @@ struct Change
     QString from, to; // the log names of the two looks
     Span gap;         // from the last reading of the look before to the first of the next
     Kind kind = Ordinary;
+    bool late = false; // between two areas, over 1.5 s from the edge or change it belongs to
     bool black = false;
     bool other = false;      // another colour, and no black
     double blackSeenMs = 0;  // the longest black: between its own first and last readings
@@ -69,6 +73,7 @@ struct Change
 struct KindFigures
 {
     int changes = 0;
+    int late = 0;
     int throughBlack = 0;
     int throughOther = 0;
     QVector<double> blackBoundMs;
@@ -117,6 +122,7 @@ public:
             if (change.kind != kind)
                 continue;
             ++f.changes;
+            f.late += change.late;
             f.throughOther += change.other;
             if (change.black) {
                 ++f.throughBlack;
@@ -219,7 +225,8 @@ private:
                 const Span gap{readings.at(last).wallMs, readings.at(i).wallMs};
                 if (SoakCoverage::isHandOver(from, to) && !byOperator(gap)
                     && m_play.playingThroughout(place.areas, gap)) {
-                    Change change{place.name, from.name, to.name, gap, kindOf(from, to, gap)};
+                    Change change{place.name, from.name, to.name, gap};
+                    classify(place, from, to, &change);
                     readBetween(readings, last, i, &change);
                     m_changes << change;
                     m_gaps[p] << gap;
@@ -228,15 +235,21 @@ private:
             last = i;
         }
     }
-    Kind kindOf(const Look &from, const Look &to, const Span &gap) const
+    void classify(const SoakCoverage::Place &place, const Look &from, const Look &to, Change *change) const
     {
-        if (PlayRecord::near(m_play.insertionEdges, gap, kNearMs))
-            return Insertion;
-        if (PlayRecord::near(m_play.programChanges, gap, kNearMs))
-            return ProgramChange;
-        if (from.video && to.video && from.area == to.area)
-            return VideoToVideo;
-        return Ordinary;
+        const bool nearInsertion = PlayRecord::near(m_play.insertionEdges, change->gap, kNearMs);
+        const bool nearChange = PlayRecord::near(m_play.programChanges, change->gap, kNearMs);
+        const bool twoAreas = from.area != to.area;
+        const bool insertionArea = twoAreas && (!place.own.contains(from.area) || !place.own.contains(to.area));
+        if (insertionArea || nearInsertion) {
+            change->kind = Insertion;
+            change->late = insertionArea && !nearInsertion;
+        } else if (twoAreas || nearChange) {
+            change->kind = ProgramChange;
+            change->late = twoAreas && !nearChange;
+        } else {
+            change->kind = from.video && to.video ? VideoToVideo : Ordinary;
+        }
     }
     // What the readings strictly between two looks showed: the longest run of black, or another colour.
     static void readBetween(const QVector<Seen> &readings, int from, int to, Change *change)
@@ -306,13 +319,15 @@ inline QString timeOfDay(qint64 wallMs)
 inline void print(QTextStream &out, const ScreenReading &reading, double readEveryMs)
 {
     out << QString::asprintf("hand-overs per place of the screen (8 points read every %.0f ms), where something was "
-                             "due throughout, away from pauses and stops   (target: no black)\n",
-                             readEveryMs);
-    out << "  class              changes  through black  through another colour   black (from the readings around "
-           "it)\n";
+                             "due throughout, away from pauses and stops   (target: no black); late: between two "
+                             "areas over %.1f s after the insertion's edge or change of program (the old picture "
+                             "kept too long)\n",
+                             readEveryMs, kNearMs / 1000.0);
+    out << "  class              changes   late  through black  through another colour   black (from the readings "
+           "around it)\n";
     for (int kind = 0; kind < KindCount; ++kind) {
         const KindFigures f = reading.figuresOf(Kind(kind));
-        out << QString::asprintf("  %-16s %9d %14d %24d   %s\n", kindName(kind), f.changes, f.throughBlack,
+        out << QString::asprintf("  %-16s %9d %6d %14d %24d   %s\n", kindName(kind), f.changes, f.late, f.throughBlack,
                                  f.throughOther, qPrintable(spreadMs(f.blackBoundMs)));
         QMap<QString, int> byPlace;
         for (const Change &change : f.blackOnes)
