@@ -35,7 +35,7 @@ using SoakCoverage::Span;
 // kPauseEveryMinutes from 1:40 on, and a stop, play started again
 // kStopSeconds later, every kStopEveryMinutes from 5:10 on. The spans it
 // disturbs are kept (wall-clock ms), with the insertions', so the neighbour's
-// stays can be measured outside them.
+// stays can be measured outside them; its own apart, with the moments it stopped play.
 class Operator
 {
 public:
@@ -67,7 +67,9 @@ public:
     void insertion(bool shows) { disturb(m_openInsertion, shows); }
 
     int pauses = 0, stops = 0;
-    QVector<Span> disturbed;
+    QVector<Span> disturbed; // by the operator and by the insertions
+    QVector<Span> byOperator;
+    QVector<qint64> stoppedAt;
 
 private:
     enum class Act { Pause, Resume, Stop, Start };
@@ -103,6 +105,7 @@ private:
             if (m_state == State::Playing)
                 disturb(m_openOperator, true);
             m_w.slotOverallStop();
+            stoppedAt << QDateTime::currentMSecsSinceEpoch();
             m_state = State::Stopped;
             ++stops;
             return;
@@ -118,12 +121,18 @@ private:
     // Opens or closes the span of one source (the operator, the insertions); the two may overlap.
     void disturb(int &open, bool begins)
     {
+        if (&open == &m_openOperator)
+            openOrClose(byOperator, m_openOwn, begins);
+        openOrClose(disturbed, open, begins);
+    }
+    static void openOrClose(QVector<Span> &spans, int &open, bool begins)
+    {
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         if (begins && open < 0) {
-            open = disturbed.size();
-            disturbed.append({now, std::numeric_limits<qint64>::max()});
+            open = spans.size();
+            spans.append({now, std::numeric_limits<qint64>::max()});
         } else if (!begins && open >= 0) {
-            disturbed[open].endMs = now;
+            spans[open].endMs = now;
             open = -1;
         }
     }
@@ -133,19 +142,23 @@ private:
     State m_state = State::Playing;
     int m_openOperator = -1; // the index of the span still open, or -1
     int m_openInsertion = -1;
+    int m_openOwn = -1; // in byOperator
 };
 
-// The length of each stay of one area, from one end of a stay to the next,
-// as its stay timer ends them.
+// The length of each stay of some areas, from one end of a stay to the
+// next in the same area, as its stay timer ends them.
 class StayCadence
 {
 public:
     void watch(CommonPlayWindow *area)
     {
-        m_clock.start();
+        if (!m_clock.isValid())
+            m_clock.start();
+        const int list = m_ends.size();
+        m_ends.append(QVector<End>());
         // Connected after the area's own slot: the moment noted is when the hand-over is done.
-        QObject::connect(area->stayTimer(), &QTimer::timeout, area, [this] {
-            m_ends.append({QDateTime::currentMSecsSinceEpoch(), m_clock.nsecsElapsed()});
+        QObject::connect(area->stayTimer(), &QTimer::timeout, area, [this, list] {
+            m_ends[list].append({QDateTime::currentMSecsSinceEpoch(), m_clock.nsecsElapsed()});
         });
     }
 
@@ -158,14 +171,17 @@ public:
     QVector<Stay> stays(int stayMs, const QVector<Span> &disturbed, qint64 margin) const
     {
         QVector<Stay> result;
-        for (int i = 1; i < m_ends.size(); ++i) {
-            const qint64 from = m_ends.at(i - 1).wallMs - margin, to = m_ends.at(i).wallMs + margin;
-            const bool near = std::any_of(disturbed.cbegin(), disturbed.cend(),
-                                          [&](const Span &span) { return span.beginMs < to && span.endMs > from; });
-            if (!near)
-                result.append({{m_ends.at(i - 1).wallMs, m_ends.at(i).wallMs},
-                               (m_ends.at(i).ns - m_ends.at(i - 1).ns) / 1e6 - stayMs});
-        }
+        for (const QVector<End> &ends : m_ends)
+            for (int i = 1; i < ends.size(); ++i) {
+                const qint64 from = ends.at(i - 1).wallMs - margin, to = ends.at(i).wallMs + margin;
+                const bool near = std::any_of(disturbed.cbegin(), disturbed.cend(),
+                                              [&](const Span &span) { return span.beginMs < to && span.endMs > from; });
+                if (!near)
+                    result.append({{ends.at(i - 1).wallMs, ends.at(i).wallMs},
+                                   (ends.at(i).ns - ends.at(i - 1).ns) / 1e6 - stayMs});
+            }
+        std::sort(result.begin(), result.end(),
+                  [](const Stay &a, const Stay &b) { return a.span.beginMs < b.span.beginMs; });
         return result;
     }
 
@@ -176,11 +192,11 @@ private:
         qint64 ns;
     };
     QElapsedTimer m_clock;
-    QVector<End> m_ends;
+    QVector<QVector<End>> m_ends; // an area each
 };
 
-// Which other areas handed over during the stays late by more than `lateMs`,
-// against how often they did so during all stays: an area whose hand-overs
+// Which places handed over during the stays late by more than `lateMs`,
+// against how often they did so during all stays: a place whose hand-overs
 // come with late stays far more often than with stays in general holds the thread.
 inline QString besideLateStays(const QVector<StayCadence::Stay> &stays, const SoakCoverage::ScreenCoverage &coverage,
                                double lateMs)

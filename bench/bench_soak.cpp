@@ -4,40 +4,61 @@
 // service log with what it writes to stderr.
 //   bench_soak [minutes] [--mixed] [--sound-as-installed]
 //   (default 10 minutes; run under Xvfb for a real display)
-// Without --mixed every area plays three one-second texts. With it the areas
-// play a video, a scrolling text, two clocks and a count timer, pictures, a
-// local web page, the weather (from a weather service of its own on
-// 127.0.0.1), short texts, and one-second pictures beside the video; a timing
-// insertion of 30 s interrupts them every 3 minutes, and the bench plays the
-// operator: a pause of 20 s every 4 minutes and a stop, with play started
-// again 10 s later, every 7 minutes:
-//   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1920x1080x24' build/bench/bench_soak 30 --mixed
+// Without --mixed every area plays three one-second texts. With it
+// (SoakSchedule.h) the general segment's two programs play one pass each in
+// turn: the first a video, a scrolling text, two clocks and a count timer,
+// pictures, the weather (from a weather service of its own on 127.0.0.1),
+// short texts, and one-second pictures beside the video; the second two
+// videos in a row where the first has its video, other pictures where it
+// has pictures, the local web page and then a stream (a clip served over
+// HTTP on 127.0.0.1) where it has nothing, and one-second pictures of its
+// own beside them. A timing insertion of 30 s interrupts them every 3
+// minutes, and the bench plays the operator: a pause of 20 s every 4 minutes
+// and a stop, with play started again 10 s later, every 7 minutes. Each run
+// on a virtual display of its own (two may run side by side):
+//   LIBGL_ALWAYS_SOFTWARE=1 scripts/with-xvfb build/bench/bench_soak 30 --mixed
 // bench_soak_embedded is the same bench with the native-window video player.
 // Every minute a line gives the resident memory of the program alone and with
-// its helpers, its threads and open files, CPU, rows and stderr so far; at
-// the end, the slope of memory after warm-up (the first 15 minutes, or a
-// third of a shorter run), rows due against rows written, and stderr bytes
-// an hour with the lines written most often. The allocator is kept as the
-// program keeps it (two shared arenas); its own figures tell memory in use
-// from memory it holds free. With --mixed also, read from the X server's
-// pixels (every item fills its area with a colour of its own; 8 points of
-// each area 20 times a second, set against the rows read back at the end):
-// per area, the share of rows in which no picture of their item was seen;
-// from a 2x2 patch of the one-second pictures beside the video read every
-// 0.5 ms, the black between two pictures; the length of each one-second
-// stay against 1 s (with what else held the GUI thread: the areas that
-// handed over beside the late stays, the thread's longest events, its time
-// waiting for a CPU), and the peak memory of the web engine's renderer. The
-// CPU printed is the program's, without the screen reader's thread. With
+// its helpers, its threads and open files, CPU, rows, stderr so far and the
+// X server's CPU; at the end, the slope of memory after warm-up (the first 15
+// minutes, or a third of a shorter run), rows due against rows written, and
+// stderr bytes an hour with the lines written most often. The allocator is
+// kept as the program keeps it (two shared arenas); its own figures tell
+// memory in use from memory it holds free. With --mixed also, read from the
+// X server's pixels (every item fills its area with a colour of its own; 8
+// points of each place every 10 ms, set against the rows read back at the
+// end; SoakCoverage.h, SoakHandOvers.h):
+//  - per area, the share of rows in which no picture of their item was seen;
+//  - per place, every change from one item's look to another's, classed as
+//    an insertion's, a change of program's, a video after a video in one
+//    area, or ordinary: how many went through black (and how long), how many
+//    through another colour;
+//  - black outside those hand-overs while an area was due: under a "failed"
+//    row or with no row open (the kept picture's bound was over), and the
+//    rows under 0.3 s that no stop cut (a list started again at a pass end);
+//  - from a 2x2 patch of the one-second pictures read every 0.5 ms, the
+//    black between two pictures;
+//  - what the reader costs: its thread's CPU, its readings' memory, and the
+//    X server's CPU with nothing drawing, alone and with readers at the old
+//    pace (50 ms) and at this one, for 5 s each before play;
+//  - the length of each one-second stay against 1 s (with what else held the
+//    GUI thread: the places that handed over beside the late stays, the
+//    thread's longest events, its time waiting for a CPU), and the peak
+//    memory of the web engine's renderer.
+// The CPU printed is the program's, without the screen reader's thread. With
 // --sound-as-installed libmpv tries its sound outputs as on an operator's
-// machine, not the bench's "null" one, and the video is H.264 with sound
+// machine, not the bench's "null" one, and the videos are H.264 with sound
 // (which libmpv tries to decode in hardware).
 
 #include "BenchSupport.h"
 #include "SoakCoverage.h"
+#include "SoakHandOvers.h"
 #include "SoakMemory.h"
+#include "SoakPlayRecord.h"
+#include "SoakSchedule.h"
 #include "SoakTiming.h"
 #include "WebEngineMemory.h"
+#include "XServerCost.h"
 #include "base/AppContext.h"
 #include "model/MediaKinds.h"
 #include "model/QVLedMediaObject.h"
@@ -56,16 +77,12 @@
 #include "support/LocalHttpServer.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QLabel>
 #include <QMap>
-#include <QPainter>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -85,12 +102,11 @@ using BenchMeasure::cpuSeconds;
 using namespace SoakMemory;
 using SoakCoverage::Span;
 using namespace SoakTiming;
+using namespace SoakSchedule;
 
-constexpr int kInsertionEveryMinutes = 3;
-constexpr int kInsertionSeconds = 30;
-constexpr int kAreaWidth = 240;
-constexpr int kAreaHeight = 135;
-constexpr const char *kBeatArea = "Beat";
+// The places' points are read often enough to see a black of 20 ms; the patch every 0.5 ms.
+constexpr int kPointsPeriodUs = 10000;
+constexpr int kPatchPeriodUs = 500;
 
 // ---- what the run writes to stderr -----------------------------------------
 
@@ -195,298 +211,11 @@ qint64 linesIn(const QString &file)
     return text.open(QIODevice::ReadOnly) ? text.readAll().count('\n') : 0;
 }
 
-// ---- the mixed schedule ---------------------------------------------------------
-
-QByteArray png(const QColor &colour, const QString &text, const QSize &size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QPainter painter(&image);
-    painter.setPen(Qt::white);
-    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), size.height() / 6));
-    painter.drawText(image.rect(), Qt::AlignCenter, text);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray forecastDay(const QString &date, const QString &weather, const QString &picture)
-{
-    return QStringLiteral(
-               R"({"date":"%1","weather":"%2","wind":"北风3级","temperature":"26 ~ 18℃","dayPictureUrl":"%3"})")
-        .arg(date, weather, picture)
-        .toUtf8();
-}
-
-// The weather service of the run: a forecast whose day pictures it serves too.
-void serveWeather(LocalHttpServer &server)
-{
-    const QByteArray days = forecastDay(QStringLiteral("周一 12月07日 (实时：25℃)"), QStringLiteral("晴"),
-                                        server.url(QStringLiteral("/0.png")))
-                            + "," + forecastDay(QStringLiteral("周二"), QStringLiteral("多云"), server.url("/1.png"))
-                            + "," + forecastDay(QStringLiteral("周三"), QStringLiteral("小雨"), server.url("/2.png"))
-                            + "," + forecastDay(QStringLiteral("周四"), QStringLiteral("阴"), server.url("/2.png"));
-    server.answers[QStringLiteral("/telematics/v3/weather")]
-        = {200, "application/json", R"({"error":0,"date":"2026-12-07","results":[{"weather_data":[)" + days + "]}]}"};
-    for (int day = 0; day < 3; ++day)
-        server.answers[QStringLiteral("/%1.png").arg(day)]
-            = {200, "image/png", png(QColor::fromHsv(day * 100, 200, 220), QString::number(day), QSize(42, 30))};
-}
-
-// The video's first and second half, and the web page's background.
-const QColor kVideoOpening(40, 110, 250);
-const QColor kVideoClosing(250, 110, 40);
-const QColor kPageLook(40, 180, 110);
-
-// The looks of the run's items, each far from the others, from black, white,
-// the red of texts and the yellow of the borders: a grid of colours whose
-// channels differ by 70 at least.
-QVector<QColor> looks()
-{
-    QVector<QColor> result;
-    const int levels[] = {40, 110, 180, 250};
-    for (int r : levels)
-        for (int g : levels)
-            for (int b : levels) {
-                const QColor c(r, g, b);
-                if (qMax(r, qMax(g, b)) <= 110 || (r == 250 && g == 250) || (r == 250 && g == 40 && b == 40)
-                    || c == kVideoOpening || c == kVideoClosing || c == kPageLook)
-                    continue;
-                result << c;
-            }
-    // Neighbours in the list would be alike: deal them out of order, by a step prime to their number.
-    int step = 17;
-    while (std::__gcd(step, int(result.size())) != 1)
-        ++step;
-    QVector<QColor> dealt;
-    for (int i = 0; i < result.size(); ++i)
-        dealt << result.at((i * step) % result.size());
-    return dealt;
-}
-
-struct Fixtures
-{
-    QColor videoOpening = kVideoOpening;
-    QColor videoClosing = kVideoClosing;
-    QColor pageLook = kPageLook;
-    QString video;
-    QString folder; // where the builder writes the pictures of each area
-    QString page;
-};
-
-// Files made for the run; false when ffmpeg cannot make the video. As an
-// operator's, the video is H.264 with sound when `withSound`.
-bool makeFixtures(const BenchSupport::Environment &environment, bool withSound, Fixtures *fixtures)
-{
-    fixtures->video = environment.path(QStringLiteral("clip.avi"));
-    // Its first half in one colour, its second in another, a box moving over
-    // both: a showing cut before its first picture leaves the last one of the
-    // showing before on the screen, which the screen tells from a first picture.
-    const QString source
-        = QStringLiteral("color=c=%1:s=320x180:r=25:d=10[a];color=c=%2:s=320x180:r=25:d=10[b];"
-                         "[a][b]concat=n=2:v=1:a=0,"
-                         "drawbox=x=mod(t*100\\,280):y=60:w=40:h=60:color=white:t=fill[out0]")
-              .arg(fixtures->videoOpening.name().replace('#', "0x"), fixtures->videoClosing.name().replace('#', "0x"));
-    QStringList arguments{"-v", "error", "-y", "-f", "lavfi", "-i", source};
-    if (withSound)
-        arguments += {"-f", "lavfi", "-i", "sine=r=44100", "-c:v", "libx264", "-c:a", "pcm_s16le"};
-    else
-        arguments += {"-c:v", "mpeg4", "-q:v", "5"};
-    arguments += {"-t", "20", "-pix_fmt", "yuv420p", fixtures->video};
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), arguments);
-    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
-        return false;
-    fixtures->folder = QFileInfo(fixtures->video).absolutePath();
-    fixtures->page = environment.path(QStringLiteral("page.html"));
-    writeFile(fixtures->page, R"(<html><body style="background:#28b46e;color:white;font:32px sans-serif">
-<h1>Opening hours</h1><p id="now"></p><div id="bar" style="height:20px;background:orange;width:0"></div>
-<script>
-var n = 0;
-setInterval(function() {
-  document.getElementById('now').textContent = new Date().toLocaleTimeString();
-  document.getElementById('bar').style.width = (++n % 100) + '%';
-}, 1000);
-</script></body></html>)");
-    writeFile(environment.path(QStringLiteral("city.txt")), "101010100 北京\n");
-    return true;
-}
-
-class MixedBuilder
-{
-public:
-    MixedBuilder(Widget &w, const Fixtures &fixtures)
-        : m_tree(*w.curProjectWidget->tree()), m_display(w.curDisplayName), m_files(fixtures)
-    { }
-
-    // The look each item fills its area with, by the item's id.
-    QHash<int, QColor> lookById;
-
-    // Every area plays items of names no other area plays, so that each row
-    // of the log belongs to one area: pictures of its own, a text kind, a clock.
-    void build()
-    {
-        m_tree.loadGeneralSegment(QStringLiteral("Soak"), m_display, false, {}, {}, Weekday::allDays(), true, {}, {},
-                                  0);
-        program(QStringLiteral("Soak"), SegmentType::General);
-        const QSize size(kAreaWidth, kAreaHeight);
-        auto at = [&](int i) { return QPoint((i % 4) * size.width(), (i / 4) * size.height()); };
-        window(QStringLiteral("Video"), at(0), size);
-        video();
-        window(QStringLiteral("Scrolling"), at(1), size);
-        text(MediaKind::ScrollingText, QStringLiteral("Welcome to the hall. Opening hours 9 - 17. ").repeated(8), 30);
-        window(QStringLiteral("Clocks"), at(2), size);
-        clocks();
-        window(QStringLiteral("Pictures"), at(3), size);
-        pictures(QStringLiteral("hall"), 3, 5);
-        window(QStringLiteral("Page"), at(4), size);
-        page();
-        window(QStringLiteral("Weather"), at(5), size);
-        weather();
-        // Their rows share one name: a row of one counts as seen where any of the three shows.
-        window(QStringLiteral("Texts"), at(6), size);
-        for (int i = 0; i < 3; ++i)
-            text(MediaKind::SimpleText, QStringLiteral("Notice %1").arg(i + 1), 1);
-        window(QStringLiteral("Mixed"), at(7), size);
-        pictures(QStringLiteral("menu"), 3, 5);
-        text(MediaKind::SingleRowText, QStringLiteral("Today's menu"), 4);
-        // Beside the video: the stays of one second whose length is measured.
-        window(QString::fromLatin1(kBeatArea), at(8), size);
-        pictures(QStringLiteral("beat"), 3, 1);
-
-        insertion();
-    }
-
-private:
-    void program(const QString &segment, const QString &type)
-    {
-        m_segment = segment;
-        m_type = type;
-        m_tree.loadProgram(QStringLiteral("P"), type, m_display, Qt::black, {}, 1, {}, 2, 1, QTime(0, 6), 0);
-    }
-    void window(const QString &name, const QPoint &at, const QSize &size)
-    {
-        m_window = name;
-        m_tree.loadCommonWindow(name, m_type, true, 2, Qt::yellow, at.x(), at.y(), size.width(), size.height());
-    }
-    void video()
-    {
-        lookById[m_id + 1] = m_files.videoOpening;
-        m_tree.loadVideoObject(++m_id, m_files.video, m_display, m_segment, QStringLiteral("P"), m_window, 0,
-                               QTime(0, 0, 20), false, {}, {}, 1, 0, true, Qt::black, {}, 0, false, false, {}, 8, false,
-                               false, false, Qt::white, {}, 0, false, 0, 5, 0);
-    }
-    // A text's background is left black, as a new text item's is: its look
-    // is its letters', so its words stand between full blocks in a large font
-    // that cover the screen reader's points (a row as high as the area, or rows of pages).
-    void text(const QString &kind, const QString &words, int seconds)
-    {
-        const QString block8 = QString(8, QChar(0x2588));
-        const MediaKindRow *row = MediaKinds::find(kind);
-        const bool pages = row && row->id == MediaKindId::SimpleText;
-        TextProperty block;
-        block.text = pages ? (block8 + QLatin1Char('\n')).repeated(4) + words : block8 + words + block8;
-        block.fontSize = pages ? 48 : 100; // one row: as high as the area
-        block.stayTime = seconds;
-        block.playDuration = QTime(0, 0).addSecs(seconds);
-        block.completePlay = false;
-        block.rollingSpeed = 3;
-        block.textColour = nextLook();
-        m_tree.loadTextObject(kind, ++m_id, m_display, m_segment, QStringLiteral("P"), m_window, block);
-    }
-    void clocks()
-    {
-        DigitalClockProperty digital;
-        digital.playTime = QTime(0, 0, 20);
-        digital.bgColour = nextLook();
-        m_tree.loadDigitalClockObject(++m_id, m_display, m_segment, QStringLiteral("P"), m_window, digital);
-        AnalogClockProperty analog;
-        analog.playTime = QTime(0, 0, 20);
-        analog.bgColour = nextLook();
-        m_tree.loadAnalogClockObject(++m_id, m_display, m_segment, QStringLiteral("P"), m_window, analog);
-        DigitalTimerProperty timer;
-        timer.length = QTime(0, 0, 10);
-        timer.bgColour = nextLook();
-        m_tree.loadDigitalTimerObject(++m_id, m_display, m_segment, QStringLiteral("P"), m_window, timer);
-    }
-    // `count` pictures "<name>-<n>.png" of `seconds` each.
-    void pictures(const QString &name, int count, int seconds)
-    {
-        for (int i = 0; i < count; ++i) {
-            ImageProperty block;
-            block.path = QDir(m_files.folder).filePath(QStringLiteral("%1-%2.png").arg(name).arg(i + 1));
-            writeFile(block.path, png(nextLook(), QStringLiteral("%1 %2").arg(name).arg(i + 1), QSize(640, 360)));
-            block.stayTime = seconds;
-            m_tree.loadImageObject(++m_id, m_display, m_segment, QStringLiteral("P"), m_window, block);
-        }
-    }
-    void page()
-    {
-        UrlProperty block;
-        block.address = m_files.page;
-        block.playTime = QTime(0, 0, 30);
-        lookById[m_id + 1] = m_files.pageLook;
-        m_tree.loadUrlObject(++m_id, m_display, m_segment, QStringLiteral("P"), m_window, block);
-        pictures(QStringLiteral("between-pages"), 1, 5);
-    }
-    void weather()
-    {
-        WeatherProperty block;
-        block.timeLength = QTime(0, 0, 30);
-        block.bgColour = nextLook();
-        m_tree.loadWeatherObject(++m_id, m_display, m_segment, QStringLiteral("P"), m_window, block);
-        pictures(QStringLiteral("between-forecasts"), 1, 5);
-    }
-    // A timing segment whose points fall every few minutes from the next whole minute on, for a day.
-    void insertion()
-    {
-        QList<TimePoint *> points;
-        const QTime first = QTime(QTime::currentTime().hour(), QTime::currentTime().minute()).addSecs(60);
-        for (int minutes = 0; minutes < 24 * 60; minutes += kInsertionEveryMinutes) {
-            auto *point = new TimePoint;
-            point->time = first.addSecs(minutes * 60);
-            point->weekdays = Weekday::allDays();
-            points << point;
-        }
-        m_tree.loadTimingSegment(QStringLiteral("Every"), m_display, points, 0, 0, kInsertionSeconds, 1, 0);
-        program(QStringLiteral("Every"), SegmentType::Timing);
-        window(QStringLiteral("Notice"), QPoint(0, 0), QSize(480, 270));
-        pictures(QStringLiteral("notice"), 3, 5);
-        window(QStringLiteral("NoticeSide"), QPoint(480, 0), QSize(480, 270));
-        pictures(QStringLiteral("notice-side"), 2, 3);
-    }
-
-    // The look of the item about to be made (the next id).
-    QColor nextLook()
-    {
-        static const QVector<QColor> all = looks();
-        const QColor look = all.value(m_looksDealt++ % all.size());
-        lookById[m_id + 1] = look;
-        return look;
-    }
-
-    ProjectTree &m_tree;
-    QString m_display;
-    const Fixtures &m_files;
-    int m_looksDealt = 0;
-    QString m_segment, m_type, m_window;
-    int m_id = 1000;
-};
-
 // ---- figures --------------------------------------------------------------------
 
-// Every area of the run on the screen, with the looks of its items by log
-// name; the patch goes to the area of one-second pictures beside the video,
-// whose looks come back in `patchLooks`.
+// Every area of the run on the screen, with the looks of its items; the
+// patch goes to the place of one-second pictures beside the video, whose
+// looks come back in `patchLooks`.
 QStringList watchTheScreen(SoakCoverage::ScreenCoverage &coverage, Widget &w, const MixedBuilder &builder,
                            QVector<QRgb> *patchLooks)
 {
@@ -494,39 +223,51 @@ QStringList watchTheScreen(SoakCoverage::ScreenCoverage &coverage, Widget &w, co
     const PlayWinObject *display = w.playWinObjects.value(0);
     const QPoint origin = display ? QPoint(display->x, display->y) : QPoint();
     const ProjectTree *tree = w.curProjectWidget->tree();
+    QRect beat;
     auto watch = [&](const QList<ProgramObject *> &programs) {
         for (const ProgramObject *program : programs)
             for (const CommonWinObject *window : program->windows) {
-                QMultiHash<QString, QRgb> itemLooks;
-                for (const QVLedMediaObject *item : window->media)
-                    if (builder.lookById.contains(item->id))
-                        itemLooks.insert(CommonPlayWindow::logNameOf(*item), builder.lookById.value(item->id).rgb());
-                const QRect onScreen(origin + QPoint(window->x, window->y), QSize(window->width, window->height));
+                // The weather's labels draw over most of its look.
+                const int points = window->name == QLatin1String("Weather") ? 1 : SoakCoverage::kPointsOfALook;
+                QVector<SoakCoverage::Look> looks;
                 QStringList words;
-                for (auto look = itemLooks.cbegin(); look != itemLooks.cend(); ++look)
-                    words << look.key() + QLatin1Char(' ') + ScreenSampler::name(look.value());
-                said << window->name + QStringLiteral(": ") + words.join(QStringLiteral(", "));
-                coverage.addArea(window->name, onScreen, itemLooks, window->name == QLatin1String("Weather") ? 1 : 3);
-                if (window->name != QLatin1String(kBeatArea))
+                for (const QVLedMediaObject *item : window->media) {
+                    const QVector<QColor> colours = builder.lookById.value(item->id);
+                    const bool video = item->kind == MediaKind::Video || item->kind == MediaKind::Streaming;
+                    const QString name = CommonPlayWindow::logNameOf(*item);
+                    for (int i = 0; i < colours.size(); ++i) {
+                        const int part = builder.inTurn.contains(item->id) ? i : 0;
+                        looks.append({window->name, name, colours.at(i).rgb(), item->id, part, video, points});
+                        words << name + QLatin1Char(' ') + ScreenSampler::name(colours.at(i).rgb());
+                    }
+                }
+                if (looks.isEmpty())
+                    continue; // an area of the default schedule, empty
+                const QRect onScreen(origin + QPoint(window->x, window->y), QSize(window->width, window->height));
+                said << program->name + QLatin1Char(' ') + window->name + QStringLiteral(": ")
+                            + words.join(QStringLiteral(", "));
+                coverage.addArea(window->name, onScreen, looks);
+                if (!kBeatAreas.contains(window->name))
                     continue;
-                coverage.setPatch(
-                    QRect(onScreen.topLeft() + QPoint(onScreen.width() / 4, onScreen.height() / 4), QSize(2, 2)));
-                for (QRgb look : itemLooks)
-                    *patchLooks << look;
+                beat = onScreen;
+                for (const SoakCoverage::Look &look : qAsConst(looks))
+                    *patchLooks << look.colour;
             }
     };
     for (const GeneralObject *segment : tree->generalSegments)
         watch(segment->programs);
     for (const TimingObject *segment : tree->timingSegments)
         watch(segment->programs);
+    coverage.setPatch(QRect(beat.topLeft() + QPoint(beat.width() / 4, beat.height() / 4), QSize(2, 2)));
     return said;
 }
 
 // Per area: the rows in which no sample of the screen showed their item.
 void printCoverage(QTextStream &out, const QList<SoakCoverage::ScreenCoverage::AreaFigures> &areas)
 {
-    out << "proof of play, per area, from the screen (8 points 20 times a second): rows in which no sample showed "
-           "their item\n";
+    out << QString::asprintf("proof of play, per area, from the screen (8 points every %d ms): rows in which no "
+                             "sample showed their item\n",
+                             kPointsPeriodUs / 1000);
     out << "  area          rows  unseen        %  rows of 0 s    row s  row s showing another look       %\n";
     for (const auto &a : areas) {
         if (a.rows == 0)
@@ -549,12 +290,41 @@ void printHandOvers(QTextStream &out, const SoakCoverage::ScreenCoverage &covera
                              "at most %.1f ms), %d through another colour   (target: no black)\n",
                              f.changes, f.throughBlack, f.longestBlackSeenMs, f.longestBlackBoundMs, f.throughOther);
     out << "  black seen between two pictures: " << spread(f.blackSeenMs) << "\n";
+}
+
+// How the screen reader kept up, and what it cost: its own thread, its
+// readings' memory and the X server's CPU.
+void printReaderCost(QTextStream &out, const XServerCost::ReaderCost &cost,
+                     const SoakCoverage::ScreenCoverage &coverage, double xServerPercent)
+{
     const ScreenSampler::ReaderFigures reader = coverage.sampler().figures();
-    out << QString::asprintf("  the screen reader (%s): the patch %.0f reads/s, longest gap %.1f ms, %lld gaps over "
-                             "2 ms; the points %.1f reads/s; its thread %.1f CPU s (left out of the CPU above)\n",
+    out << QString::asprintf("the screen reader (%s): the patch %.0f reads/s, longest gap %.1f ms, %lld gaps over "
+                             "2 ms; the points of %d places %.1f reads/s; its thread %.1f CPU s (left out of the CPU "
+                             "above), its readings %.1f MiB (left out of the memory above)\n",
                              coverage.sampler().usesSharedMemory() ? "MIT-SHM" : "GetImage",
                              reader.patchReadsPerSecond(), reader.longestPatchGapMs, reader.patchGapsOver2Ms,
-                             reader.pointReads / qMax(reader.seconds, 1e-9), coverage.sampler().readerCpuSeconds());
+                             int(coverage.places().size()), reader.pointReads / qMax(reader.seconds, 1e-9),
+                             coverage.sampler().readerCpuSeconds(), coverage.sampler().heldBytes(false) / 1048576.0);
+    if (!cost.measured) {
+        out << "  the X server's process was not found: its CPU is not measured\n";
+        return;
+    }
+    QStringList ways;
+    for (const XServerCost::Reading &r : cost.readings) {
+        QString way = r.pointsUs == 0 ? QStringLiteral("the patch alone")
+                      : r.patch       ? QStringLiteral("the points every %1 ms and the patch").arg(r.pointsUs / 1000)
+                                      : QStringLiteral("the points alone every %1 ms").arg(r.pointsUs / 1000);
+        way += QString::asprintf(" %.1f %%", r.percent);
+        if (r.patch)
+            way += QString::asprintf(" (the patch %.0f reads/s, %lld gaps over 2 ms)", r.patchReadsPerSecond,
+                                     r.patchGapsOver2Ms);
+        ways << way;
+    }
+    out << QString::asprintf("  the X server, of one CPU, 5 s each before play with nothing drawing: nothing read "
+                             "%.1f %%; ",
+                             cost.alonePercent)
+        << ways.join(QStringLiteral("; "))
+        << QString::asprintf(". Over the run, playing and read: %.1f %%\n", xServerPercent);
 }
 
 } // namespace
@@ -590,16 +360,20 @@ int main(int argc, char **argv)
     const QString log = environment.logPath();
     LocalHttpServer weatherService;
     qputenv(WeatherService::kHostVariable, weatherService.hostAndPort().toUtf8());
+    LocalHttpServer streamServer;
     Fixtures fixtures;
     if (mixed) {
         serveWeather(weatherService);
-        if (!makeFixtures(environment, soundAsInstalled, &fixtures)) {
-            out << "ffmpeg could not make the video clip\n";
+        const QString folder = QFileInfo(environment.path(QStringLiteral("city.txt"))).absolutePath();
+        if (!makeFixtures(folder, soundAsInstalled, &fixtures)) {
+            out << "ffmpeg could not make the video clips\n";
             return 1;
         }
+        serveStream(streamServer, &fixtures);
         // The program reads its city list from its own folder.
-        AppContext::programDirPath = QFileInfo(environment.path(QStringLiteral("city.txt"))).absolutePath();
+        AppContext::programDirPath = folder;
     }
+    const QString xServer = XServerCost::serverPid();
     StderrFile stderrFile(environment.path(QStringLiteral("stderr.txt")));
 
     QList<Sample> samples;
@@ -608,9 +382,12 @@ int main(int argc, char **argv)
     SoakCoverage::ScreenCoverage coverage;
     QVector<QRgb> patchLooks;
     StayCadence beat;
-    QVector<Span> disturbed;
+    SoakPlayRecord::PlayRecord play;
+    XServerCost::ReaderCost readerCost;
+    QVector<Span> disturbed, byOperator;
     QVector<double> lookLateness; // of the bench's own 100 ms timer, on the same GUI thread
     ThreadTime guiBefore, guiAfter;
+    double xServerBefore = 0, xServerAfter = 0;
     std::unique_ptr<WebEngineMemory> webMemory;
     if (mixed)
         webMemory.reset(new WebEngineMemory);
@@ -618,7 +395,7 @@ int main(int argc, char **argv)
     out << "platform: " << QGuiApplication::platformName() << "; " << (mixed ? "mixed areas" : "8 areas of 1 s texts")
         << " for " << minutes << " min in real time; warm-up " << warmUpMinutes << " min\n";
     out << "   min  program MiB  with helpers MiB  threads  files   CPU %   rows due  written  failed   stderr "
-           "bytes  heap used  heap free\n";
+           "bytes  heap used  heap free  X server CPU %\n";
     out.flush();
     {
         Widget w;
@@ -635,22 +412,32 @@ int main(int argc, char **argv)
             for (MainPlayBKLabel *display : qAsConst(w.displayWindows))
                 for (CommonPlayWindow *area : qAsConst(display->playWindows))
                     display->updateWindowGeometry(area->winObject);
-            out << "the items' looks on the screen, by area:\n  "
+            out << "the items' looks on the screen, by program and area:\n  "
                 << watchTheScreen(coverage, w, builder, &patchLooks).join(QStringLiteral("\n  ")) << "\n";
-            if (!coverage.start()) {
+            out.flush();
+            // Before play, with nothing drawing: what the reader alone costs the X server.
+            QVector<QRect> places;
+            for (const SoakCoverage::Place &place : coverage.places())
+                places << place.onScreen;
+            readerCost = XServerCost::measure(
+                xServer, places, coverage.patch(),
+                {{0, true}, {50000, false}, {kPointsPeriodUs, false}, {kPointsPeriodUs, true}}, 5);
+            if (!coverage.start(kPointsPeriodUs, kPatchPeriodUs)) {
                 out << "the screen cannot be read: " << coverage.error() << "\n";
                 return 1;
             }
             w.requestStartupWeather();
             for (const MainPlayBKLabel *display : qAsConst(w.displayWindows))
                 for (CommonPlayWindow *area : display->playWindows)
-                    if (area->winObject && area->winObject->name == QLatin1String(kBeatArea))
+                    if (area->winObject && kBeatAreas.contains(area->winObject->name))
                         beat.watch(area);
+            play.watch(w);
         } else {
             BenchSupport::buildProgram(w, 8);
         }
         w.slotOverallPlay();
         wall.start();
+        xServerBefore = BenchMeasure::cpuSecondsOf(xServer);
         guiBefore = guiThreadTime();
         Operator person(w, mixed ? totalMs : 0);
         // The first minute loads the modules and shows each page for the first time: no stay is measured there.
@@ -666,8 +453,11 @@ int main(int argc, char **argv)
             lookLateness << sinceLook.nsecsElapsed() / 1e6 - 100;
             sinceLook.restart();
             const bool now = w.curProjectWidget->tree()->insertedPlayMode == 2;
-            if (now != inserted)
+            if (now != inserted) {
                 person.insertion(now);
+                play.insertionEdges << QDateTime::currentMSecsSinceEpoch();
+            }
+            play.look(w);
             insertions += now && !inserted ? 1 : 0;
             inserted = now;
             person.tick(wall.elapsed());
@@ -676,30 +466,38 @@ int main(int argc, char **argv)
         // The screen reader's thread is the bench's, not the program's.
         auto programCpu = [&] { return cpuSeconds() - coverage.sampler().readerCpuSeconds(); };
         double cpuBefore = programCpu();
+        double xBefore = BenchMeasure::cpuSecondsOf(xServer);
         QTimer minute;
         QObject::connect(&minute, &QTimer::timeout, [&] {
             const double now = programCpu();
+            const double xNow = BenchMeasure::cpuSecondsOf(xServer);
             const Sample sample = sampleAt(wall.elapsed() / 60000.0, coverage.sampler());
             samples << sample;
             const Rows rows = rowsIn(log);
-            out << QString::asprintf("%6.1f %12.1f %17.1f %8d %6d %7.1f %10llu %8lld %7lld %14lld %10.1f %10.1f\n",
-                                     sample.minute, sample.programMiB, sample.withHelpersMiB, sample.threads,
-                                     sample.descriptors, 100.0 * (now - cpuBefore) / 60.0,
-                                     static_cast<unsigned long long>(PlayLog::queuedRows()), rows.written, rows.failed,
-                                     stderrFile.bytes(), sample.heapUsedMiB, sample.heapFreeMiB);
+            out << QString::asprintf(
+                "%6.1f %12.1f %17.1f %8d %6d %7.1f %10llu %8lld %7lld %14lld %10.1f %10.1f %15.1f\n", sample.minute,
+                sample.programMiB, sample.withHelpersMiB, sample.threads, sample.descriptors,
+                100.0 * (now - cpuBefore) / 60.0, static_cast<unsigned long long>(PlayLog::queuedRows()), rows.written,
+                rows.failed, stderrFile.bytes(), sample.heapUsedMiB, sample.heapFreeMiB,
+                100.0 * (xNow - xBefore) / 60.0);
             out.flush();
             cpuBefore = now;
+            xBefore = xNow;
         });
         minute.start(60000);
         QTimer::singleShot(int(totalMs), &app, &QCoreApplication::quit);
         app.exec();
+        xServerAfter = BenchMeasure::cpuSecondsOf(xServer);
         guiAfter = guiThreadTime();
         w.slotOverallStop();
+        play.stops = person.stoppedAt;
+        play.stops << QDateTime::currentMSecsSinceEpoch();
         coverage.stop();
         due = PlayLog::queuedRows();
         pauses = person.pauses;
         stops = person.stops;
         disturbed = person.disturbed;
+        byOperator = person.byOperator;
     }
     PlayLog::shutdown();
     const qint64 stderrBytes = stderrFile.bytes();
@@ -726,8 +524,10 @@ int main(int argc, char **argv)
         << "   (target: written + kept = due, none dropped)\n";
     out << "rows by item: " << rowsByName(log).join(QStringLiteral(", ")) << "\n";
     if (mixed)
-        out << "timing insertions: " << insertions << "; weather service: " << weatherService.requests.size()
-            << " requests (the forecast and its pictures)\n";
+        out << "timing insertions: " << insertions << "; changes of program: " << play.programChanges.size()
+            << "; weather service: " << weatherService.requests.size()
+            << " requests (the forecast and its pictures); the stream's server: " << streamServer.requests.size()
+            << " requests\n";
     out << QString::asprintf("stderr: %lld bytes, %.0f bytes an hour   (target: under 1 MB an hour)\n", stderrBytes,
                              stderrBytes / qMax(hours, 1e-6));
     const QStringList commonest = stderrFile.commonest(8);
@@ -740,9 +540,18 @@ int main(int argc, char **argv)
         printCoverage(out, coverage.figures(SoakCoverage::rowsIn(log)));
         // The first minute is left out of the stays only (the modules load): its hand-overs count.
         printHandOvers(out, coverage, patchLooks, disturbed.mid(1));
-        const QVector<StayCadence::Stay> beatStays = beat.stays(1000, disturbed, 1500);
-        out << "neighbour: the stays of 1 s pictures beside the video, after the first minute, away from pauses, stops "
-               "and insertions: "
+        printReaderCost(out, readerCost, coverage,
+                        xServer.isEmpty() ? -1 : (xServerAfter - xServerBefore) / hours / 36);
+        SoakHandOvers::print(out, SoakHandOvers::ScreenReading(coverage, play, byOperator, SoakCoverage::rowsIn(log)),
+                             kPointsPeriodUs / 1000.0);
+        // A change of program ends a stay that is not one second's.
+        QVector<Span> notOneSecond = disturbed;
+        for (qint64 at : qAsConst(play.programChanges))
+            notOneSecond.append({at, at});
+        const QVector<StayCadence::Stay> beatStays = beat.stays(1000, notOneSecond, 1500);
+        out << "neighbour: the stays of 1 s pictures beside the video, after the first minute, away from pauses, "
+               "stops, "
+               "insertions and changes of program: "
             << spread(deviationsOf(beatStays)) << "   (target: within 10 ms)\n";
         out << "  " << besideLateStays(beatStays, coverage, 10) << "\n";
         out << "  beside them, the bench's own 100 ms timer on the same thread, against 100 ms: "
