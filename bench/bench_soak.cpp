@@ -51,6 +51,7 @@
 // (which libmpv tries to decode in hardware).
 
 #include "BenchSupport.h"
+#include "CommonestLines.h"
 #include "SoakCoverage.h"
 #include "SoakHandOvers.h"
 #include "SoakMemory.h"
@@ -140,23 +141,8 @@ public:
         ::close(m_saved);
         m_saved = -1;
     }
-    // The lines written most often, with their counts, longest first.
-    QStringList commonest(int count) const
-    {
-        QFile file(m_path);
-        QMap<QString, int> lines;
-        if (file.open(QIODevice::ReadOnly))
-            while (!file.atEnd())
-                ++lines[QString::fromUtf8(file.readLine()).trimmed().left(110)];
-        QList<QPair<int, QString>> sorted;
-        for (auto it = lines.cbegin(); it != lines.cend(); ++it)
-            sorted.append({it.value(), it.key()});
-        std::sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-        QStringList result;
-        for (const auto &line : sorted.mid(0, count))
-            result << QStringLiteral("%1 x  %2").arg(line.first, 6).arg(line.second);
-        return result;
-    }
+    // The lines written most often, with their counts.
+    QStringList commonest(int count) const { return commonestLines(m_path, count, false); }
 
 private:
     QString m_path;

@@ -19,6 +19,7 @@
 // The program's one-copy lock lies in /tmp: to run two of these side by
 // side, give each a /tmp of its own (unshare -m, a tmpfs on /tmp).
 
+#include "CommonestLines.h"
 #include "support/GeneratedSchedules.h"
 
 #include <QCoreApplication>
@@ -223,25 +224,6 @@ void startProgram(QProcess &process, const QString &program, const QTemporaryDir
     process.start(program, QStringList());
 }
 
-// The lines written most often, numbers read as one ("#"), with their counts.
-QStringList commonest(const QString &path, int count)
-{
-    QFile file(path);
-    QMap<QString, int> lines;
-    static const QRegularExpression number(QStringLiteral("\\d+"));
-    if (file.open(QIODevice::ReadOnly))
-        while (!file.atEnd())
-            ++lines[QString::fromUtf8(file.readLine()).trimmed().replace(number, QStringLiteral("#")).left(120)];
-    QList<QPair<int, QString>> sorted;
-    for (auto it = lines.cbegin(); it != lines.cend(); ++it)
-        sorted.append({it.value(), it.key()});
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-    QStringList result;
-    for (const auto &line : sorted.mid(0, count))
-        result << QStringLiteral("%1 x %2").arg(line.first, 5).arg(line.second);
-    return result;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -322,7 +304,7 @@ int main(int argc, char *argv[])
                              steadyPerDay);
     if (live)
         out << "the stream was opened " << stream.connections() << " times\n";
-    out << "the lines written most often (numbers as #):\n  " << commonest(terminal, 10).join(QStringLiteral("\n  "))
+    out << "the lines written most often (numbers as #):\n  " << commonestLines(terminal, 10, true).join(QStringLiteral("\n  "))
         << "\n";
     return 0;
 }
