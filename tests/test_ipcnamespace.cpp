@@ -9,6 +9,7 @@
 
 #include "model/KindNames.h"
 #include "support/GeneratedSchedules.h"
+#include "support/LoggedRow.h"
 #include "support/ScreenSampler.h"
 #include "support/VideoClips.h"
 
@@ -85,12 +86,8 @@ bool preparePlayingStart(const QString &home)
     const QString path = home + "/playing.qvsc";
     if (!GeneratedSchedules::save(*owned, path))
         return false;
-    QSettings settings(home + "/setting.ini", QSettings::IniFormat);
-    settings.setValue("Play", 1);
-    settings.setValue("PlayType", 0);
-    settings.setValue("SchemePath", path);
-    settings.setValue("CloseType", "normal");
-    settings.setValue("Language", 1); // rows say "success" and "failed"
+    GeneratedSchedules::playAtStart(home, path);
+    QSettings(home + "/setting.ini", QSettings::IniFormat).setValue("Language", 1); // rows say "success" and "failed"
     return true;
 }
 
@@ -100,21 +97,7 @@ QString closeType(const QString &home)
     return settings.value("CloseType", "<absent>").toString();
 }
 
-struct Row
-{
-    QString name;
-    qint64 beginMs = 0;
-    qint64 endMs = 0;
-    bool succeeded = false;
-    QString text;
-};
-
-qint64 wallMsOf(const QString &date, const QString &time)
-{
-    return QDateTime(QDate::fromString(date, QStringLiteral("yyyy-MM-dd")),
-                     QTime::fromString(time, QStringLiteral("HH:mm:ss:zzz")))
-        .toMSecsSinceEpoch();
-}
+using Row = LoggedRow;
 
 QList<Row> loggedRows(const QString &file)
 {
@@ -130,7 +113,7 @@ QList<Row> loggedRows(const QString &file)
                 row.name = query.value(0).toString();
                 row.beginMs = wallMsOf(query.value(1).toString(), query.value(3).toString());
                 row.endMs = wallMsOf(query.value(2).toString(), query.value(4).toString());
-                row.succeeded = query.value(5).toString() == QLatin1String("success");
+                row.failed = query.value(5).toString() != QLatin1String("success");
                 row.text = QStringList{query.value(0).toString(), query.value(3).toString(), query.value(4).toString(),
                                        query.value(5).toString()}
                                .join(QLatin1Char(' '));
@@ -144,7 +127,7 @@ QList<Row> loggedRows(const QString &file)
 int countOf(const QList<Row> &rows, const QString &name, bool succeeded)
 {
     return int(std::count_if(rows.begin(), rows.end(),
-                             [&](const Row &row) { return row.name.endsWith(name) && row.succeeded == succeeded; }));
+                             [&](const Row &row) { return row.name.endsWith(name) && row.failed != succeeded; }));
 }
 
 // True when a sample within the row showed `colour` at most of the area's points.
@@ -263,6 +246,7 @@ private slots:
 
         QElapsedTimer stopping;
         stopping.start();
+        const qint64 stopRequestMs = QDateTime::currentMSecsSinceEpoch();
         QCOMPARE(::kill(pid_t(player.processId()), SIGTERM), 0);
         const bool ended = player.waitForFinished(12000);
         qInfo().noquote() << QStringLiteral("%1 ms from the stop request to the end").arg(stopping.elapsed());
@@ -289,10 +273,14 @@ private slots:
             QVERIFY2(countOf(rows, kClip, !shows) == 0, rowsText.constData());
         }
         for (const Row &row : rows) {
-            if (row.name.endsWith(kClip) && clip != QLatin1String("stuck"))
-                QVERIFY2(seenDuring(sampler, row, kClipColour) == row.succeeded, qPrintable(row.text));
+            // A showing the stop cut within a moment of its first frame proves
+            // nothing: the native window shows the frame a few tens of ms
+            // after libmpv took it, later on a busy machine.
+            const bool cutAtOnce = row.endMs >= stopRequestMs - 50 && row.endMs - row.beginMs < 150;
+            if (row.name.endsWith(kClip) && clip != QLatin1String("stuck") && !cutAtOnce)
+                QVERIFY2(seenDuring(sampler, row, kClipColour) == !row.failed, qPrintable(row.text));
             else if (row.name.endsWith(kPicture))
-                QVERIFY2(row.succeeded && seenDuring(sampler, row, kPictureColour), qPrintable(row.text));
+                QVERIFY2(!row.failed && seenDuring(sampler, row, kPictureColour), qPrintable(row.text));
         }
     }
 

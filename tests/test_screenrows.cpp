@@ -32,6 +32,7 @@
 #include "playback/content/ContentFactory.h"
 #include "playback/content/ContentPlayer.h"
 #include "shell/menuButton.h"
+#include "support/LoggedRow.h"
 #include "support/LocalHttpServer.h"
 #include "support/FloodingHttpServer.h"
 #include "support/PlayFixture.h"
@@ -64,21 +65,7 @@ constexpr int kBoundMs = 60000;
 // first showing was not seen whole and the next one, a minute later, was.
 constexpr int kCycleBoundMs = 200000;
 
-struct Row
-{
-    QString name;
-    qint64 beginMs = 0;
-    qint64 endMs = 0;
-    bool failed = false;
-    QString text;
-};
-
-qint64 wallMsOf(const QString &date, const QString &time)
-{
-    return QDateTime(QDate::fromString(date, QStringLiteral("yyyy-MM-dd")),
-                     QTime::fromString(time, QStringLiteral("HH:mm:ss:zzz")))
-        .toMSecsSinceEpoch();
-}
+using Row = LoggedRow;
 
 QString clock(qint64 wallMs)
 {

@@ -89,11 +89,7 @@ bool preparePlayingStart(const QString &home)
     const QString path = home + "/playing.qvsc";
     if (!GeneratedSchedules::save(*owned, path))
         return false;
-    QSettings settings(home + "/setting.ini", QSettings::IniFormat);
-    settings.setValue("Play", 1);
-    settings.setValue("PlayType", 0);
-    settings.setValue("SchemePath", path);
-    settings.setValue("CloseType", "normal");
+    GeneratedSchedules::playAtStart(home, path);
     return true;
 }
 
