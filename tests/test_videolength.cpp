@@ -5,9 +5,9 @@
 
 #include "playback/content/ContentFactory.h"
 #include "playback/content/ContentPlayer.h"
-#include "playback/dataBaseConn.h"
 #include "playback/video/PlayLabel.h"
 #include "support/HostileProbes.h"
+#include "support/LoggedRow.h"
 #include "support/PlayFixture.h"
 #include "support/VideoClips.h"
 
@@ -96,17 +96,16 @@ private slots:
         lateness.start();
         QTRY_VERIFY_WITH_TIMEOUT(area->currentItem != loaded.video, 20000);
         const qint64 lateMs = lateness.longestGapMs();
-        PlayLog::flush();
-        dataBaseConn log;
-        const QString today = QDate::currentDate().toString("yyyy-MM-dd");
-        const QStringList row = log.queryLogs("four.avi", today, today).value(0);
-        const QString format = QStringLiteral("HH:mm:ss:zzz");
-        const QTime begin = QTime::fromString(row.value(4), format);
-        const QTime end = QTime::fromString(row.value(5), format);
+        // The row, of whatever date: the item may end on the day after it began.
+        QStringList row;
+        for (const QStringList &logged : PlayFixture::loggedRows()) {
+            if (logged.value(0) == QLatin1String("four.avi"))
+                row = logged;
+        }
         // Two seconds, not the file's four, and not the time the player took to
         // be made: within a hand-over, and never earlier; later only by as much
         // as a busy machine kept the GUI thread from its timers.
-        const qint64 spanMs = begin.msecsTo(end);
+        const qint64 spanMs = wallMsOf(row.value(3), row.value(5)) - wallMsOf(row.value(2), row.value(4));
         QVERIFY2(
             spanMs >= 1900 && spanMs <= 2100 + lateMs,
             qPrintable(QStringLiteral("%1 (the GUI thread came up to %2 ms late)").arg(row.join(' ')).arg(lateMs)));
