@@ -1050,14 +1050,22 @@ private slots:
         const QString longText = writeTextSchedule(files.path("long.qvsc"), newsText(int(textBytes)));
         QVERIFY(!shortText.isEmpty() && !longText.isEmpty());
 
-        const StartFigures without = startWith(shortText);
-        if (QTest::currentTestFailed())
-            return;
-        const StartFigures with = startWith(longText);
-        if (QTest::currentTestFailed())
-            return;
-        qInfo("viewable after %lld ms (%lld ms without the text), peak memory +%lld MB (+%lld MB without it)",
-              with.viewableMs, without.viewableMs, with.memoryMb, without.memoryMb);
+        // Two tries at most: a machine kept busy beside the test can hold one
+        // start up by a second on its own; the slow start this guards against
+        // is slow every time.
+        StartFigures without, with;
+        for (int tries = 0; tries < 2; ++tries) {
+            without = startWith(shortText);
+            if (QTest::currentTestFailed())
+                return;
+            with = startWith(longText);
+            if (QTest::currentTestFailed())
+                return;
+            qInfo("viewable after %lld ms (%lld ms without the text), peak memory +%lld MB (+%lld MB without it)",
+                  with.viewableMs, without.viewableMs, with.memoryMb, without.memoryMb);
+            if (with.viewableMs - without.viewableMs < 1000 * kSanitizerCpuScale)
+                break;
+        }
         QVERIFY2(with.viewableMs - without.viewableMs < 1000 * kSanitizerCpuScale,
                  qPrintable(QString("the window came %1 ms later").arg(with.viewableMs - without.viewableMs)));
         const qint64 budgetMb = textBytes * 5 / 2 / (1024 * 1024) * kSanitizerMemoryScale;

@@ -11,7 +11,9 @@
 #include "support/PlayFixture.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QtTest>
 
@@ -31,6 +33,12 @@ void makeStream(QVLedMediaObject *item, const QString &address, int volume)
     item->streaming.volume = volume;
     item->streaming.timeLength = QTime(0, 0, 1);
 }
+// Whether `upper` lies over `lower` among the widgets of one parent.
+bool liesOver(const QWidget *upper, const QWidget *lower)
+{
+    const QObjectList &stacking = upper->parent()->children(); // bottom first
+    return stacking.indexOf(const_cast<QWidget *>(upper)) > stacking.indexOf(const_cast<QWidget *>(lower));
+}
 } // namespace
 
 class StreamPlayTest : public QObject
@@ -38,6 +46,55 @@ class StreamPlayTest : public QObject
     Q_OBJECT
 
 private slots:
+    // While the area is paused it holds what it shows: a first frame of a
+    // video or stream that comes then stays under the picture kept over it
+    // and begins nothing, until play resumes.
+    void aFirstFrameThatComesWhilePausedWaitsForPlayToResume_data()
+    {
+        QTest::addColumn<bool>("stream");
+        QTest::newRow("video") << false;
+        QTest::newRow("stream") << true;
+    }
+    void aFirstFrameThatComesWhilePausedWaitsForPlayToResume()
+    {
+        QFETCH(bool, stream);
+        FakeVideoEngine::firstFrameAtOnce = false;
+        const auto atOnceAgain = qScopeGuard([] { FakeVideoEngine::firstFrameAtOnce = true; });
+        PlayFixture f;
+        f.addGeneral("G");
+        f.addProgram("P", General, 2);
+        CommonWinObject *window = f.addWindow("W", 2, 10); // a text, then the video or stream
+        QVLedMediaObject *item = window->media.value(1);
+        if (stream) {
+            makeStream(item, "rtmp://127.0.0.1/live/hall", 40);
+        } else {
+            item->kind = MediaKind::Video;
+            item->video.path = f.env.path("a.mp4");
+            QFile(item->video.path).open(QIODevice::WriteOnly);
+        }
+        f.tree->slotStartPlay(f.display);
+        CommonPlayWindow *area = f.area(window);
+        const QWidget *kept = area->content().find(MediaFamily::Text)->view();
+        QTRY_VERIFY_WITH_TIMEOUT(kept->isVisible(), 20000);
+        area->playNextElement();
+        ContentPlayer *player = area->content().find(stream ? MediaFamily::Streaming : MediaFamily::Video);
+        QVERIFY(player);
+        PlayLabel *label = stream ? qobject_cast<StreamPlayer *>(player)->playLabel() : area->videoPlayer();
+        FakeVideoEngine *engine = FakeVideoEngine::of(label);
+        QVERIFY(engine && !engine->opened.isEmpty());
+        QSignalSpy onScreen(player, &ContentPlayer::sigOnScreen);
+        QVERIFY(liesOver(kept, label));
+
+        area->pauseRealPlay();
+        engine->reportPosition(0); // its first frame, ready and drawn
+        QCOMPARE(onScreen.count(), 0);
+        QVERIFY(liesOver(kept, label));
+
+        area->resumeRealPlay();
+        QCOMPARE(onScreen.count(), 1);
+        QVERIFY(liesOver(label, kept));
+    }
+
     void aStreamPlaysAtItsVolumeAndClosesWithItsItem()
     {
         PlayFixture f;

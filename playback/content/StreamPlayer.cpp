@@ -24,10 +24,19 @@ StreamPlayer::StreamPlayer(QWidget *area) : m_label(new PlayLabel(area))
     connect(m_label, &PlayLabel::sigOpenFailed, this, &StreamPlayer::openFailed);
     // The picture kept over the label may hide it from every paint: the first frame brings it up to be painted.
     connect(m_label, &PlayLabel::sigFirstFrameReady, this, [this] {
-        if (m_open && !m_pictureShown)
+        if (!m_open || m_pictureShown)
+            return;
+        if (m_paused)
+            m_pausedFrame.noteReady();
+        else
             m_label->raise();
     });
-    connect(m_label, &PlayLabel::sigFirstFrameShown, this, &StreamPlayer::progressed);
+    connect(m_label, &PlayLabel::sigFirstFrameShown, this, [this] {
+        if (m_paused && m_open && !m_pictureShown)
+            m_pausedFrame.noteShown();
+        else
+            progressed();
+    });
 }
 
 StreamPlayer::~StreamPlayer()
@@ -59,6 +68,8 @@ void StreamPlayer::showItem(QVLedMediaObject *item, Purpose purpose)
     }
     m_open = true;
     m_pictureShown = false;
+    m_paused = false;
+    m_pausedFrame.clear();
     m_pictureToClear = true;
     m_address = stream.address;
     // The picture the area shows now stays over the label until the stream's first picture is ready.
@@ -86,17 +97,30 @@ void StreamPlayer::dropKeptPicture()
 
 void StreamPlayer::pause()
 {
+    m_paused = true;
     if (m_open)
         m_label->on_file_pause();
 }
 
 void StreamPlayer::resume()
 {
+    m_paused = false;
     if (!m_open)
         return;
     m_label->on_file_contiue();
     if (!m_pictureShown) {
         m_label->showBeneath(); // as at its start: until its first picture
+        // A first picture that came during the pause comes up now.
+        switch (m_pausedFrame.take()) {
+        case PausedFirstFrame::Came::Shown:
+            progressed();
+            break;
+        case PausedFirstFrame::Came::Ready:
+            m_label->raise(); // its next paint shows the picture and tells it
+            break;
+        case PausedFirstFrame::Came::Nothing:
+            break;
+        }
         return;
     }
     m_label->show();

@@ -10,6 +10,7 @@
 
 #include "playback/content/ContentPlayer.h"
 #include "playback/content/MediaPathCheck.h"
+#include "playback/content/PausedFirstFrame.h"
 
 #include <QPointer>
 
@@ -52,6 +53,8 @@ private:
     bool m_open = false;
     MediaPathCheck m_paths{"stream"};
     bool m_pictureShown = false;   // the open stream has played some of itself
+    bool m_paused = false;         // held by the area
+    PausedFirstFrame m_pausedFrame; // its first picture, come while paused
     bool m_pictureToClear = false; // a stream was opened since the label was last cleared
     QString m_address;
 };

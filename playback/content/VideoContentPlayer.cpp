@@ -33,11 +33,19 @@ VideoContentPlayer::VideoContentPlayer(QWidget *area) : m_label(new PlayLabel(ar
     connect(m_label, &PlayLabel::sigFileEnded, this, &VideoContentPlayer::fileEnded);
     // The picture kept over the label may hide it from every paint: the first frame brings it up to be painted.
     connect(m_label, &PlayLabel::sigFirstFrameReady, this, [this] {
-        if (m_item && m_waitingForFrame)
+        if (!m_item || !m_waitingForFrame)
+            return;
+        if (m_paused)
+            m_pausedFrame.noteReady();
+        else
             m_label->raise();
     });
     connect(m_label, &PlayLabel::sigFirstFrameShown, this, [this] {
-        if (m_item && m_waitingForFrame)
+        if (!m_item || !m_waitingForFrame)
+            return;
+        if (m_paused)
+            m_pausedFrame.noteShown();
+        else
             firstFrameShown();
     });
 }
@@ -96,6 +104,7 @@ void VideoContentPlayer::showItem(QVLedMediaObject *item, Purpose purpose)
     // The item's time runs from its first frame on the screen.
     m_running.invalidate();
     m_waitingForFrame = true;
+    m_pausedFrame.clear();
     m_paused = false;
     m_pictureToClear = true;
     // The picture the area shows now stays over the label until the first frame is ready.
@@ -166,6 +175,17 @@ void VideoContentPlayer::resume()
     m_label->on_file_contiue();
     if (m_waitingForFrame) {
         m_label->showBeneath();
+        // A first frame that came during the pause comes up now.
+        switch (m_pausedFrame.take()) {
+        case PausedFirstFrame::Came::Shown:
+            firstFrameShown();
+            break;
+        case PausedFirstFrame::Came::Ready:
+            m_label->raise(); // its next paint shows the frame and tells it
+            break;
+        case PausedFirstFrame::Came::Nothing:
+            break;
+        }
         return; // the clock starts with the first frame
     }
     m_label->show();

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "playback/content/MediaPathCheck.h"
+#include "playback/content/PausedFirstFrame.h"
 #include "playback/content/VideoCover.h"
 #include "playback/video/PlayLabel.h"
 
@@ -90,5 +91,6 @@ private:
     QElapsedTimer m_running;        // the current run of the timer, invalid while it stands
     bool m_waitingForFrame = false; // opened, its first frame not decoded yet
     bool m_paused = false;          // held by the area
+    PausedFirstFrame m_pausedFrame; // the first frame, come while paused
     bool m_pictureToClear = false;  // a file was opened since the label was last cleared
 };
