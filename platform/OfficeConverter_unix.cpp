@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cerrno>
 #include <signal.h>
 #include <unistd.h>
 
@@ -66,13 +68,33 @@ bool groupAlive(pid_t group)
     return false;
 }
 
+// True once no process of the group lives; the signal test first, which
+// costs nothing, then the scan, which sees through zombies.
+bool groupGone(pid_t group)
+{
+    if (group <= 1)
+        return true;
+    if (::kill(-group, 0) != 0 && errno == ESRCH)
+        return true;
+    return !groupAlive(group);
+}
+
+// Ends every process of the group; false when none was left.
+bool killGroup(pid_t group)
+{
+    return group > 1 && ::kill(-group, SIGKILL) == 0;
+}
+
+// How long a group killed is waited for before its folder goes anyway.
+constexpr int kGroupEndMs = 2000;
+
 // Ends every process of the group and waits, two seconds at most, until none lives.
 void endGroup(pid_t group)
 {
-    if (group <= 1 || ::kill(-group, SIGKILL) != 0)
+    if (!killGroup(group))
         return; // nothing of the group is left
-    const QDeadlineTimer deadline(2000);
-    while (groupAlive(group) && !deadline.hasExpired())
+    const QDeadlineTimer deadline(kGroupEndMs);
+    while (!groupGone(group) && !deadline.hasExpired())
         QThread::msleep(10);
 }
 
@@ -94,7 +116,16 @@ public:
                                                          .arg(m_process.program())
                                                          .arg(m_deadline.interval() / 1000.0));
         });
+        connect(&m_process, &QProcess::started, this, [this] { m_group = pid_t(m_process.processId()); });
         connect(&m_process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, [this] { ended(); });
+        // After the report the group is waited for beside play, and the folder goes once it has ended.
+        m_ending.setInterval(50);
+        connect(&m_ending, &QTimer::timeout, this, [this] {
+            if ((groupGone(m_group) && m_process.state() == QProcess::NotRunning) || m_endingSince.elapsed() >= kGroupEndMs) {
+                m_ending.stop();
+                deleteLater(); // the folder goes with it
+            }
+        });
         connect(&m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError failure) {
             if (failure == QProcess::FailedToStart)
                 finish(OfficeConverter::Outcome::Unavailable,
@@ -141,12 +172,14 @@ private:
             return;
         m_finished = true;
         m_deadline.stop();
-        endProcesses();
+        // Killed without waiting here: a group that takes its time to end
+        // (a busy machine) would hold the GUI thread, and play, meanwhile.
+        killGroup(groupId());
         if (outcome == OfficeConverter::Outcome::Converted)
             outcome = takePdf(&error);
-        cleanUp();
         const OfficeConverter::Done done = std::move(m_done);
-        deleteLater();
+        m_endingSince.start();
+        m_ending.start();
         if (done)
             done(outcome, error);
     }
@@ -167,13 +200,14 @@ private:
         return OfficeConverter::Outcome::Converted;
     }
 
+    // The launcher's group, which holds the office program too, also once the launcher is gone.
+    pid_t groupId() const { return m_group > 1 ? m_group : pid_t(m_process.processId()); }
+
     void endProcesses()
     {
-        const qint64 group = m_process.processId();
-        if (group > 0)
-            endGroup(pid_t(group)); // the launcher's office program too, when the launcher is gone
+        endGroup(groupId());
         if (m_process.state() != QProcess::NotRunning)
-            m_process.waitForFinished(2000);
+            m_process.waitForFinished(kGroupEndMs);
     }
 
     void cleanUp()
@@ -188,6 +222,9 @@ private:
     std::unique_ptr<QTemporaryDir> m_output;
     GroupLeader m_process;
     QTimer m_deadline;
+    QTimer m_ending;
+    QElapsedTimer m_endingSince;
+    pid_t m_group = 0;
     QByteArray m_errors;
     bool m_finished = false;
 };
