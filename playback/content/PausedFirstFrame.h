@@ -4,11 +4,11 @@
 // paused: it waits for play to resume, since a paused area holds what it
 // shows (the picture kept over the label included).
 
+#include <QWidget>
+
 class PausedFirstFrame
 {
 public:
-    enum class Came { Nothing, Ready, Shown };
-
     void clear() { m_came = Came::Nothing; }
     // Ready to be painted (raised); shown (told drawn, or drawn in a window
     // of its own that waits to be shown).
@@ -18,14 +18,20 @@ public:
             m_came = Came::Ready;
     }
     void noteShown() { m_came = Came::Shown; }
-    // What came, forgotten once taken.
-    Came take()
+    // At the resume, what came comes up: a frame shown is told (`tellShown`),
+    // one ready is raised on its label, whose next paint shows and tells it.
+    template <typename TellShown>
+    void bringUp(QWidget *label, TellShown tellShown)
     {
         const Came came = m_came;
         m_came = Came::Nothing;
-        return came;
+        if (came == Came::Shown)
+            tellShown();
+        else if (came == Came::Ready)
+            label->raise();
     }
 
 private:
+    enum class Came { Nothing, Ready, Shown };
     Came m_came = Came::Nothing;
 };

@@ -110,17 +110,7 @@ void StreamPlayer::resume()
     m_label->on_file_contiue();
     if (!m_pictureShown) {
         m_label->showBeneath(); // as at its start: until its first picture
-        // A first picture that came during the pause comes up now.
-        switch (m_pausedFrame.take()) {
-        case PausedFirstFrame::Came::Shown:
-            progressed();
-            break;
-        case PausedFirstFrame::Came::Ready:
-            m_label->raise(); // its next paint shows the picture and tells it
-            break;
-        case PausedFirstFrame::Came::Nothing:
-            break;
-        }
+        m_pausedFrame.bringUp(m_label, [this] { progressed(); }); // a first picture that came during the pause
         return;
     }
     m_label->show();

@@ -175,17 +175,7 @@ void VideoContentPlayer::resume()
     m_label->on_file_contiue();
     if (m_waitingForFrame) {
         m_label->showBeneath();
-        // A first frame that came during the pause comes up now.
-        switch (m_pausedFrame.take()) {
-        case PausedFirstFrame::Came::Shown:
-            firstFrameShown();
-            break;
-        case PausedFirstFrame::Came::Ready:
-            m_label->raise(); // its next paint shows the frame and tells it
-            break;
-        case PausedFirstFrame::Came::Nothing:
-            break;
-        }
+        m_pausedFrame.bringUp(m_label, [this] { firstFrameShown(); }); // a first frame that came during the pause
         return; // the clock starts with the first frame
     }
     m_label->show();
