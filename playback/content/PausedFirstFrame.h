@@ -10,13 +10,16 @@ class PausedFirstFrame
 {
 public:
     void clear() { m_came = Came::Nothing; }
-    // Ready to be painted (raised); shown (told drawn, or drawn in a window
-    // of its own that waits to be shown).
-    void noteReady()
+    // Ready to be painted: raised on its label, whose next paint shows and
+    // tells it, or noted while `paused`.
+    void ready(bool paused, QWidget *label)
     {
-        if (m_came == Came::Nothing)
+        if (!paused)
+            label->raise();
+        else if (m_came == Came::Nothing)
             m_came = Came::Ready;
     }
+    // Shown (told drawn, or drawn in a window of its own that waits to be shown), while paused.
     void noteShown() { m_came = Came::Shown; }
     // At the resume, what came comes up: a frame shown is told (`tellShown`),
     // one ready is raised on its label, whose next paint shows and tells it.

@@ -24,12 +24,8 @@ StreamPlayer::StreamPlayer(QWidget *area) : m_label(new PlayLabel(area))
     connect(m_label, &PlayLabel::sigOpenFailed, this, &StreamPlayer::openFailed);
     // The picture kept over the label may hide it from every paint: the first frame brings it up to be painted.
     connect(m_label, &PlayLabel::sigFirstFrameReady, this, [this] {
-        if (!m_open || m_pictureShown)
-            return;
-        if (m_paused)
-            m_pausedFrame.noteReady();
-        else
-            m_label->raise();
+        if (m_open && !m_pictureShown)
+            m_pausedFrame.ready(m_paused, m_label);
     });
     connect(m_label, &PlayLabel::sigFirstFrameShown, this, [this] {
         if (m_paused && m_open && !m_pictureShown)

@@ -33,12 +33,8 @@ VideoContentPlayer::VideoContentPlayer(QWidget *area) : m_label(new PlayLabel(ar
     connect(m_label, &PlayLabel::sigFileEnded, this, &VideoContentPlayer::fileEnded);
     // The picture kept over the label may hide it from every paint: the first frame brings it up to be painted.
     connect(m_label, &PlayLabel::sigFirstFrameReady, this, [this] {
-        if (!m_item || !m_waitingForFrame)
-            return;
-        if (m_paused)
-            m_pausedFrame.noteReady();
-        else
-            m_label->raise();
+        if (m_item && m_waitingForFrame)
+            m_pausedFrame.ready(m_paused, m_label);
     });
     connect(m_label, &PlayLabel::sigFirstFrameShown, this, [this] {
         if (!m_item || !m_waitingForFrame)
