@@ -219,7 +219,9 @@ QStringList watchTheScreen(SoakCoverage::ScreenCoverage &coverage, Widget &w, co
                 QStringList words;
                 for (const QVLedMediaObject *item : window->media) {
                     const QVector<QColor> colours = builder.lookById.value(item->id);
-                    const bool video = item->kind == MediaKind::Video || item->kind == MediaKind::Streaming;
+                    MediaFamily family = MediaFamily::Image;
+                    const bool video = MediaKinds::familyOf(item->kind, &family)
+                                       && (family == MediaFamily::Video || family == MediaFamily::Streaming);
                     const QString name = CommonPlayWindow::logNameOf(*item);
                     for (int i = 0; i < colours.size(); ++i) {
                         const int part = builder.inTurn.contains(item->id) ? i : 0;
