@@ -3,7 +3,7 @@
 #include "modules/web/UrlWin.h"
 
 #include "modules/web/LocalPageScheme.h"
-#include "modules/web/QuietWebPage.h"
+#include "modules/web/QuietWebView.h"
 #include "platform/ProcessControl.h"
 
 #include <QPointer>
@@ -16,8 +16,7 @@
 
 UrlWin::UrlWin(QWidget *parent) : QLabel(parent)
 {
-    webView = new QWebEngineView(this);
-    webView->setPage(new QuietWebPage(webView));
+    webView = new QuietWebView(this);
     // Made after the view, so it lies over it.
     overlayLabel = new QLabel(this);
     overlayLabel->setStyleSheet(QStringLiteral("background:transparent"));
@@ -62,6 +61,13 @@ UrlWin::UrlWin(QWidget *parent) : QLabel(parent)
             page->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
         }
     });
+}
+
+UrlWin::~UrlWin()
+{
+    // The page's last signals, as it goes, must reach neither this widget nor its player: both are on their way out.
+    webView->page()->disconnect(this);
+    delete webView;
 }
 
 bool UrlWin::costsTooMuchToKeep() const

@@ -23,6 +23,7 @@ class UrlWin : public QLabel
 
 public:
     explicit UrlWin(QWidget *parent);
+    ~UrlWin() override;
 
     QLabel *overlayLabel = nullptr;
     QTime playTime;

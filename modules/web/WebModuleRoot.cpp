@@ -2,7 +2,7 @@
 // program opens it the first time a web page or a weather window shows.
 
 #include "modules/web/LocalPageScheme.h"
-#include "modules/web/QuietWebPage.h"
+#include "modules/web/QuietWebView.h"
 #include "modules/web/RendererMemoryWatch.h"
 #include "modules/web/UrlPlayer.h"
 #include "playback/content/WebModule.h"
@@ -32,9 +32,8 @@ public:
 
     QWidget *createPictureView(QWidget *parent, int width, int height) override
     {
-        auto *view = new QWebEngineView(parent);
         // A picture address may name a page with scripts of its own.
-        view->setPage(new QuietWebPage(view));
+        auto *view = new QuietWebView(parent);
         view->setFixedSize(width, height);
         view->page()->setBackgroundColor(QColor(QStringLiteral("#0f0f1000")));
         return view;
