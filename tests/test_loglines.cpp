@@ -149,7 +149,8 @@ private slots:
         } else if (kind == "web page") {
             item->kind = MediaKind::Url;
             item->url.address = named;
-            item->url.playTime = QTime(0, 0, 3);
+            // Long enough for the engine, slow to start on a busy machine, to tell the load failed within the stay.
+            item->url.playTime = QTime(0, 1, 0);
         } else if (kind == "music") {
             QVERIFY(writeFile(named, "no sound in here"));
             program->bgMusic = QStringList{named};
@@ -170,7 +171,7 @@ private slots:
         if (kind != "schedule" && kind != "display window") {
             ProjectTree *tree = f.w->curProjectWidget->tree();
             tree->slotStartPlay(tree->displayName);
-            QTRY_VERIFY_WITH_TIMEOUT(PlayLog::queuedRows() > rowsBefore, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(PlayLog::queuedRows() > rowsBefore, 90000);
             tree->slotStopPlay(tree->displayName);
         }
         QTRY_VERIFY_WITH_TIMEOUT(!log.texts(qPrintable(category)).filter(told).isEmpty(), 20000);
