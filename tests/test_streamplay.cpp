@@ -48,16 +48,22 @@ class StreamPlayTest : public QObject
 private slots:
     // While the area is paused it holds what it shows: a first frame of a
     // video or stream that comes then stays under the picture kept over it
-    // and begins nothing, until play resumes.
+    // and begins nothing, until play resumes. So does one that was ready
+    // (raised to be painted) before the pause and is drawn during it (before:
+    // it came up on the screen while its row waited for the resume).
     void aFirstFrameThatComesWhilePausedWaitsForPlayToResume_data()
     {
         QTest::addColumn<bool>("stream");
-        QTest::newRow("video") << false;
-        QTest::newRow("stream") << true;
+        QTest::addColumn<bool>("readyBeforeThePause");
+        QTest::newRow("video") << false << false;
+        QTest::newRow("stream") << true << false;
+        QTest::newRow("video ready before the pause") << false << true;
+        QTest::newRow("stream ready before the pause") << true << true;
     }
     void aFirstFrameThatComesWhilePausedWaitsForPlayToResume()
     {
         QFETCH(bool, stream);
+        QFETCH(bool, readyBeforeThePause);
         FakeVideoEngine::firstFrameAtOnce = false;
         const auto atOnceAgain = qScopeGuard([] { FakeVideoEngine::firstFrameAtOnce = true; });
         PlayFixture f;
@@ -85,6 +91,10 @@ private slots:
         QSignalSpy onScreen(player, &ContentPlayer::sigOnScreen);
         QVERIFY(liesOver(kept, label));
 
+        if (readyBeforeThePause) {
+            engine->reportFrameReady();
+            QVERIFY(liesOver(label, kept)); // raised, to be painted
+        }
         area->pauseRealPlay();
         engine->reportPosition(0); // its first frame, ready and drawn
         QCOMPARE(onScreen.count(), 0);

@@ -14,10 +14,23 @@ public:
     // tells it, or noted while `paused`.
     void ready(bool paused, QWidget *label)
     {
-        if (!paused)
-            label->raise();
-        else if (m_came == Came::Nothing)
-            m_came = Came::Ready;
+        if (paused) {
+            if (m_came == Came::Nothing)
+                m_came = Came::Ready;
+            return;
+        }
+        label->raise();
+        m_came = Came::Raised;
+    }
+    // Play pauses before the frame raised was painted: it goes back beneath
+    // what is kept over it, so that the pause's paints do not bring it up,
+    // and comes up at the resume.
+    void pausing(QWidget *label)
+    {
+        if (m_came != Came::Raised)
+            return;
+        label->lower();
+        m_came = Came::Ready;
     }
     // Shown (told drawn, or drawn in a window of its own that waits to be shown), while paused.
     void noteShown() { m_came = Came::Shown; }
@@ -30,11 +43,11 @@ public:
         m_came = Came::Nothing;
         if (came == Came::Shown)
             tellShown();
-        else if (came == Came::Ready)
+        else if (came == Came::Ready || came == Came::Raised)
             label->raise();
     }
 
 private:
-    enum class Came { Nothing, Ready, Shown };
+    enum class Came { Nothing, Ready, Raised, Shown };
     Came m_came = Came::Nothing;
 };

@@ -94,6 +94,8 @@ void StreamPlayer::dropKeptPicture()
 void StreamPlayer::pause()
 {
     m_paused = true;
+    if (m_open && !m_pictureShown)
+        m_pausedFrame.pausing(m_label);
     if (m_open)
         m_label->on_file_pause();
 }

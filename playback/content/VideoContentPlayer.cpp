@@ -145,6 +145,8 @@ void VideoContentPlayer::dropKeptPicture()
 void VideoContentPlayer::pause()
 {
     m_paused = true;
+    if (m_waitingForFrame)
+        m_pausedFrame.pausing(m_label);
     m_label->on_file_pause();
     m_cover.pause();
     m_videoTimer.stop();

@@ -36,6 +36,14 @@ void FakeVideoEngine::reportPosition(float seconds)
     m_reports->framePresented();
 }
 
+void FakeVideoEngine::reportFrameReady()
+{
+    if (opened.isEmpty())
+        return;
+    m_reports->positionReported(0); // it plays
+    m_reports->frameReady();
+}
+
 void FakeVideoEngine::fail()
 {
     if (!opened.isEmpty())

@@ -48,6 +48,8 @@ public:
     // libmpv's reports of the open file; nothing happens when none is open.
     void reportLength(float seconds);
     void reportPosition(float seconds);
+    // The first frame is ready to be painted (reportPosition then tells it drawn).
+    void reportFrameReady();
     void fail();
     void end();
     // The calls whose text starts with the word.
