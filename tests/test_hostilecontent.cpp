@@ -1038,12 +1038,15 @@ private slots:
     // it, and the text is held once (before, for 100 MB: the window came 3.3
     // to 6.8 s later, and memory peaked 416 MB higher). Its text is decoded
     // as start-up opens the schedule, some 10 ms a MB on a busy machine: 32 MB
-    // keep the row short and its time clear of the bound.
+    // keep the row short and its time clear of the bound. Under the sanitizer
+    // each MB costs some 20 ms alone and four times that beside the busy suite
+    // (2.4 s late for 32 MB there): that copy reads a quarter of the text, and
+    // the copy without it is the one that guards the slow start.
     void aLongTextFileHoldsNeitherTheStartNorTheMemory()
     {
         if (!RowShard().isLast())
             QSKIP("the last copy of the test runs this one");
-        const int megabytes = 32;
+        const int megabytes = kSanitizerCpuScale > 1 ? 8 : 32;
         const qint64 textBytes = qint64(megabytes) * 1024 * 1024;
         TestEnvironment files; // the schedules outlive each start's own folder
         const QString shortText = writeTextSchedule(files.path("short.qvsc"), QStringLiteral("Hall"));
