@@ -47,6 +47,8 @@ private:
         [&] {
             QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == window->media.value(showings),
                                      20000 + showings * seconds * 1000);
+            // The last showing's row ends when the text after it shows.
+            QTRY_COMPARE_WITH_TIMEOUT(f.loggedRows().size(), showings, 20000);
         }();
         return f.loggedRows();
     }

@@ -97,11 +97,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(area->currentItem != loaded.video, 20000);
         const qint64 lateMs = lateness.longestGapMs();
         // The row, of whatever date: the item may end on the day after it began.
+        // It ends when the next item's picture comes.
         QStringList row;
-        for (const QStringList &logged : PlayFixture::loggedRows()) {
-            if (logged.value(0) == QLatin1String("four.avi"))
-                row = logged;
-        }
+        const auto written = [&row] {
+            for (const QStringList &logged : PlayFixture::loggedRows()) {
+                if (logged.value(0) == QLatin1String("four.avi"))
+                    row = logged;
+            }
+            return !row.isEmpty();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(written(), 20000);
         // Two seconds, not the file's four, and not the time the player took to
         // be made: within a hand-over, and never earlier; later only by as much
         // as a busy machine kept the GUI thread from its timers.

@@ -89,7 +89,8 @@ private slots:
         QVERIFY(area->currentItem == video);
         QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == window->media.value(1), 20000);
         QVERIFY(!area->videoPlayer());
-        QCOMPARE(PlayLogRows::loggedResults("a.mp4", Clock::current().currentDate()), QStringList{"failed"});
+        QTRY_COMPARE_WITH_TIMEOUT(PlayLogRows::loggedResults("a.mp4", Clock::current().currentDate()),
+                                  QStringList{"failed"}, 20000);
         QCOMPARE(m_log->count(QtWarningMsg, "qv.playback", "cannot show video item a.mp4"), 1);
         QVERIFY2(m_log->count(QtWarningMsg, "qv.playback", reasonHas) == 1,
                  qPrintable(m_log->texts("qv.playback").join('\n')));

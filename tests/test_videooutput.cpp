@@ -334,8 +334,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(kStarts + 1), 20000);
         QTRY_VERIFY2_WITH_TIMEOUT(errors() > beforeDamage, qPrintable(log.texts("qv.video").join('\n')), 10000);
         QCOMPARE(log.count(QtWarningMsg, "qv.video", "further messages left out"), 0);
+        // The damaged clip's row ends when the text after it shows; the text's own ends 5 s later.
+        QTRY_COMPARE_WITH_TIMEOUT(PlayFixture::loggedRows().size(), kStarts + 1, 20000);
         const QList<QStringList> rows = PlayFixture::loggedRows();
-        QCOMPARE(rows.size(), kStarts + 1);
         QCOMPARE(rows.value(0).value(6), QStringLiteral("success"));
         // (libvdpau and the CUDA loader print straight to the terminal: nothing can catch them.)
         const QByteArray written = terminal.text();
@@ -445,7 +446,8 @@ private slots:
             // Nothing hands a path to an outside program.
             QCOMPARE(player->propertyText("ytdl"), QString("no"));
             QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 20000);
-            QCOMPARE(PlayFixture::loggedRows().value(0).value(6), QStringLiteral("success"));
+            // The clip's row ends when the text after it shows.
+            QTRY_COMPARE_WITH_TIMEOUT(PlayFixture::loggedRows().value(0).value(6), QStringLiteral("success"), 20000);
         }
         // Said once a run, by whichever player drew first.
         QCOMPARE(m_runLog->count(QtInfoMsg, "qv.video", "video output"), 1);
@@ -492,8 +494,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(area->currentItem == play.item(1), 20000);
         VideoSettings::setOverride("ao", QByteArray());
         VideoSettings::setOverride("ao-pcm-file", QByteArray());
+        QTRY_VERIFY_WITH_TIMEOUT(!PlayFixture::loggedRows().isEmpty(), 20000); // once the text after it shows
         const QList<QStringList> rows = PlayFixture::loggedRows();
-        QVERIFY(!rows.isEmpty());
         QCOMPARE(rows.last().value(6), QStringLiteral("success"));
     }
 
