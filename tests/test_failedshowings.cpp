@@ -31,6 +31,13 @@ namespace {
 constexpr int kStaySeconds = 2;
 constexpr int kShowings = 3;
 
+// A page that loads has its stay to be drawn in: its renderer, kept below the
+// player, took up to 3 s for a small local page beside a machine kept busy.
+int staySecondsOf(const QString &what)
+{
+    return what == QLatin1String("web page as a file: URL") ? 8 : kStaySeconds;
+}
+
 // A row's moment from its "HH:mm:ss:zzz" time (the test stays within one day).
 qint64 msOfDay(const QString &time)
 {
@@ -95,7 +102,7 @@ private:
     // Makes the item what the row names; false when this machine cannot try it.
     bool makeItem(const QString &what, QVLedMediaObject *item, QString *why)
     {
-        const QTime stay = QTime(0, 0).addSecs(kStaySeconds);
+        const QTime stay = QTime(0, 0).addSecs(staySecondsOf(what));
         if (what == "web page on a closed port" || what == "web page of a missing file"
             || what == "web page as a file: URL") {
             item->kind = MediaKind::Url;
@@ -126,7 +133,7 @@ private:
         } else if (what == "picture of a missing file") {
             item->kind = MediaKind::Image;
             item->image.path = m_dir.filePath("gone.png");
-            item->image.stayTime = kStaySeconds;
+            item->image.stayTime = staySecondsOf(what);
         } else if (what == "video of an unreadable file") {
             const QString path = m_dir.filePath("garbage.avi");
             QFile file(path);
@@ -218,7 +225,8 @@ private slots:
         Clock::install(&noon); // the players work on the real clock, its time of day away from midnight
         f.addGeneral("G");
         f.addProgram("P", SegmentType::General, 2); // loops: the item comes round again
-        CommonWinObject *window = f.addWindow("W", 1, kStaySeconds);
+        const int staySeconds = staySecondsOf(what);
+        CommonWinObject *window = f.addWindow("W", 1, staySeconds);
         window->width = 320;
         window->height = 180;
         QVLedMediaObject *item = window->media.value(0);
@@ -276,14 +284,14 @@ private slots:
             QCOMPARE(row.value(6), result);
             // The whole stay, not a second and another try; a busy machine may end it late, never early.
             const qint64 held = msOfDay(row.value(5)) - msOfDay(row.value(4));
-            QVERIFY2(held >= kStaySeconds * 1000 - 100 && held < kStaySeconds * 1000 + 5000,
+            QVERIFY2(held >= staySeconds * 1000 - 100 && held < staySeconds * 1000 + 5000,
                      qPrintable(QStringLiteral("showing %1 held %2 ms").arg(i + 1).arg(held)));
         }
         if (cutWithItsResult) {
             const QStringList cut = rows.value(whole);
             QCOMPARE(cut.value(0), name);
             QCOMPARE(cut.value(6), result);
-            QVERIFY(msOfDay(cut.value(5)) - msOfDay(cut.value(4)) < kStaySeconds * 1000);
+            QVERIFY(msOfDay(cut.value(5)) - msOfDay(cut.value(4)) < staySeconds * 1000);
         }
 
         if (!category.isEmpty()) {

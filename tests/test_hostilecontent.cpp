@@ -638,9 +638,11 @@ setInterval(function() {
 }, 50);
 </script></body></html>)";
 
-// The swelling page for 20 s, then a text, then the page again: its renderer
+// The swelling page for 45 s, then a text, then the page again: its renderer
 // is ended under the bound (seen from outside it), the page's row is
-// "failed", and its next showing loads it again.
+// "failed", and its next showing loads it again. The renderer runs below the
+// player: beside a machine kept busy it reached the bound only some 20 s into
+// its showing, where alone it takes 3 s.
 class SwellingPageRow : public HostileRow
 {
 public:
@@ -648,7 +650,7 @@ public:
     {
         expected = {{QStringLiteral("URL"), {QStringLiteral("failed"), QStringLiteral("failed")}},
                     {QStringLiteral("Simple Text"), {QStringLiteral("success")}}};
-        rowsWithinMs = 180000; // 43 s of play, and a page swelling slowly on a busy machine
+        rowsWithinMs = 240000; // 93 s of play, and a page swelling slowly on a busy machine
     }
 
     void prepare(PlayFixture &, ProgramObject *, CommonWinObject *window) override
@@ -660,7 +662,7 @@ public:
         QVLedMediaObject *web = appendItem(window, MediaKind::Url);
         web->id = 2;
         web->url.address = m_server.url("/swell.html");
-        web->url.playTime = QTime(0, 0, 20);
+        web->url.playTime = QTime(0, 0, 45);
         window->media.move(1, 0);
     }
 
@@ -1029,9 +1031,11 @@ private slots:
                                                                  : kStallBudgetMs;
         const QStringList over = watch.overBudget(memoryBudgetMb, stallBudgetMs);
         QVERIFY2(over.isEmpty(), qPrintable(over.join(QStringLiteral("; "))));
-        for (const auto &item : row->expected)
-            QCOMPARE(PlayLogRows::loggedResults(item.first, f.clock.currentDate()).mid(0, item.second.size()),
-                     item.second);
+        for (const auto &item : row->expected) {
+            const QStringList results = PlayLogRows::loggedResults(item.first, f.clock.currentDate());
+            QVERIFY2(results.mid(0, item.second.size()) == item.second,
+                     qPrintable(QStringLiteral("%1: %2").arg(item.first, results.join(QLatin1Char(' ')))));
+        }
     }
 
     // A long text file as an item: the window starts as quickly as without
