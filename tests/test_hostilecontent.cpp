@@ -68,6 +68,9 @@ constexpr qint64 kStallBudgetMs = 250;
 constexpr qint64 kWebEngineStartStallBudgetMs = 1000;
 // So does the video module's first load with libmpv (about 200 ms here).
 constexpr qint64 kVideoModuleStartStallBudgetMs = 1000;
+// And the first background music, which starts GStreamer and asks for a sound
+// server (140-210 ms here, 380 ms beside the busy suite).
+constexpr qint64 kMusicStartStallBudgetMs = 1000;
 constexpr double kCoresBudget = 0.25;   // in steady play (music that spun kept a core busy)
 constexpr int kOutputLinesBudget = 400; // on stderr in a row (music that spun: some 600 a second)
 
@@ -1028,6 +1031,7 @@ private slots:
         qInfo("%s", qPrintable(watch.report()));
         const qint64 stallBudgetMs = Kind(kind) == Kind::WebPage ? kWebEngineStartStallBudgetMs
                                      : Kind(kind) == Kind::Video ? kVideoModuleStartStallBudgetMs
+                                     : Kind(kind) == Kind::Music ? kMusicStartStallBudgetMs
                                                                  : kStallBudgetMs;
         const QStringList over = watch.overBudget(memoryBudgetMb, stallBudgetMs);
         QVERIFY2(over.isEmpty(), qPrintable(over.join(QStringLiteral("; "))));

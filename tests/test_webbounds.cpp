@@ -125,7 +125,7 @@ struct AreaBench : WebArea
 {
     // Shows the page until it loaded or its renderer ended, as the page
     // player hears it, at most for `stayMs`; true when either came.
-    bool showPage(QVLedMediaObject *item, int stayMs = 30000)
+    bool showPage(QVLedMediaObject *item, int stayMs = 30000, QString *how = nullptr)
     {
         area->slotPlayURL(item);
         QWidget *shown = page();
@@ -133,7 +133,28 @@ struct AreaBench : WebArea
             return false;
         QSignalSpy loaded(shown, SIGNAL(sigLoadFinished(bool)));
         QSignalSpy ended(shown, SIGNAL(sigRendererEnded(QString)));
-        return waitUntil([&] { return !loaded.isEmpty() || !ended.isEmpty(); }, stayMs);
+        const bool came = waitUntil([&] { return !loaded.isEmpty() || !ended.isEmpty(); }, stayMs);
+        if (how)
+            *how = !ended.isEmpty()  ? QStringLiteral("its renderer ended")
+                   : !loaded.isEmpty() ? QStringLiteral("loaded, ok: %1").arg(loaded.first().first().toBool())
+                                       : QStringLiteral("its stay ran out while it loaded");
+        return came;
+    }
+    // What the engine holds of the page once its showing ended.
+    QString heldPage() const
+    {
+        QWebEngineView *view = webView();
+        if (!view)
+            return QStringLiteral("no web view");
+        const qint64 renderer = view->page()->renderProcessPid();
+        const qint64 rendererKb = renderer > 0 ? WebEngineProcesses::statusKb(WebEngineProcesses::readProc(
+                                                     QStringLiteral("/proc/%1/status").arg(renderer)),
+                                                 "VmRSS:")
+                                               : 0;
+        return QStringLiteral("page %1, renderer %2 of %3 MB")
+            .arg(int(view->page()->lifecycleState()))
+            .arg(renderer)
+            .arg(rendererKb / 1024);
     }
 };
 
@@ -207,7 +228,8 @@ private slots:
             });
             look.start(250);
             // On a busy machine the renderer, below the player, may take longer than the stay: its showing ends then.
-            b.showPage(frames);
+            QString how;
+            b.showPage(frames, 30000, &how);
             look.stop();
             b.area->slotPlaySimpleText(text);
             // Stated: what the page left is let go and handed back within seconds of the showing's end.
@@ -216,8 +238,8 @@ private slots:
             const int boundFiles = baseFiles + 64;
             const bool within
                 = waitUntil([&] { return playerMb() <= boundMb && playerOpenFiles() <= boundFiles; }, 30000);
-            qInfo("showing %d: up to %lld MB and %d open files while it showed; %lld MB and %d files after it", showing,
-                  mostMb, mostFiles, playerMb(), playerOpenFiles());
+            qInfo("showing %d (%s): up to %lld MB and %d open files while it showed; %lld MB and %d files after it (%s)",
+                  showing, qPrintable(how), mostMb, mostFiles, playerMb(), playerOpenFiles(), qPrintable(b.heldPage()));
             if (showing == 1)
                 continue;
             QVERIFY2(within, qPrintable(QString("after showing %1 the player holds %2 MB and %3 open files, %4 MB "
