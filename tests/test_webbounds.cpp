@@ -12,6 +12,7 @@
 #include "model/ScheduleRecords.h"
 #include "modules/web/RendererMemoryWatch.h"
 #include "platform/Allocator.h"
+#include "platform/ProcessControl.h"
 #include "playback/CommonPlayWindow.h"
 #include "playback/MainPlayBKLabel.h"
 #include "playback/content/ContentPlayer.h"
@@ -146,15 +147,12 @@ struct AreaBench : WebArea
         QWebEngineView *view = webView();
         if (!view)
             return QStringLiteral("no web view");
+        static const char *const states[] = {"active", "frozen", "discarded"};
         const qint64 renderer = view->page()->renderProcessPid();
-        const qint64 rendererKb = renderer > 0 ? WebEngineProcesses::statusKb(WebEngineProcesses::readProc(
-                                                     QStringLiteral("/proc/%1/status").arg(renderer)),
-                                                 "VmRSS:")
-                                               : 0;
         return QStringLiteral("page %1, renderer %2 of %3 MB")
-            .arg(int(view->page()->lifecycleState()))
+            .arg(QLatin1String(states[int(view->page()->lifecycleState())]))
             .arg(renderer)
-            .arg(rendererKb / 1024);
+            .arg(renderer > 0 ? ProcessControl::residentBytes(renderer) / (1024 * 1024) : 0);
     }
 };
 
