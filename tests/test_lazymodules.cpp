@@ -283,8 +283,9 @@ private slots:
         QVERIFY(writeOneVideo(home));
         Program started(program, home);
         QVERIFY2(started.windowShows(60000), qPrintable(started.log()));
+        // Play starts once the window shows; a busy machine held the module's load up to 20 s.
         QTRY_VERIFY2_WITH_TIMEOUT(!mappedLibraries(started.pid()).filter(module).isEmpty(), qPrintable(started.log()),
-                                  20000);
+                                  60000);
         const QStringList heavy = heavyAmong(mappedLibraries(started.pid()));
         QCOMPARE(heavy.filter(QStringLiteral("/libqvvideo")).size(), 1); // its own, not the other program's
         QCOMPARE(heavy.filter(QStringLiteral("/libmpv.so")).size(), 1);
