@@ -71,9 +71,9 @@ constexpr qint64 kVideoModuleStartStallBudgetMs = 1000;
 // And the first background music, which starts GStreamer and asks for a sound
 // server (140-210 ms here, 380 ms beside the busy suite).
 constexpr qint64 kMusicStartStallBudgetMs = 1000;
-// And the first document drawn, which loads the PDF module (244-260 ms beside
-// the busy suite); the rows of a converter that hangs or fails draw none and
-// keep the common bound.
+// And the first document drawn, which loads the PDF module (244-267 ms beside
+// the busy suite). Every Office row draws one, those of a converter that hangs
+// or fails too: the document after it.
 constexpr qint64 kDocumentModuleStartStallBudgetMs = 1000;
 constexpr double kCoresBudget = 0.25;   // in steady play (music that spun kept a core busy)
 constexpr int kOutputLinesBudget = 400; // on stderr in a row (music that spun: some 600 a second)
@@ -1036,9 +1036,8 @@ private slots:
         const qint64 stallBudgetMs = Kind(kind) == Kind::WebPage ? kWebEngineStartStallBudgetMs
                                      : Kind(kind) == Kind::Video ? kVideoModuleStartStallBudgetMs
                                      : Kind(kind) == Kind::Music ? kMusicStartStallBudgetMs
-                                     : Kind(kind) == Kind::Office && !content.startsWith(QLatin1String("converter"))
-                                         ? kDocumentModuleStartStallBudgetMs
-                                                                 : kStallBudgetMs;
+                                     : Kind(kind) == Kind::Office ? kDocumentModuleStartStallBudgetMs
+                                                                  : kStallBudgetMs;
         const QStringList over = watch.overBudget(memoryBudgetMb, stallBudgetMs);
         QVERIFY2(over.isEmpty(), qPrintable(over.join(QStringLiteral("; "))));
         for (const auto &item : row->expected) {
