@@ -470,6 +470,33 @@ QStringList rowsAwayFromFirstPicture(const ScreenPlay &play, const QList<Row> &r
     return faults;
 }
 
+// A clip comes whole: no sample in the half second up to its first picture
+// on the screen shows it in some of its area's points only (its first frame
+// drawn into a window that had not reached the area's size yet).
+QStringList clipsThatCameInPart(const ScreenPlay &play, const QList<Row> &rows)
+{
+    QStringList faults;
+    for (const Row &row : rows) {
+        const qint64 first = play.firstOfShowing(row);
+        if (row.failed || first < 0 || !row.name.startsWith(QLatin1String("clip-")))
+            continue;
+        const Area &area = *play.areaOf(row.name);
+        const QRgb look = ScreenPlay::lookOf(area, row.name);
+        for (const ScreenSampler::Sample &s : play.sampler.samples(area.name, first - 500, first - 1)) {
+            const int points = ScreenSampler::countNear(s.colours, look);
+            if (points > 0 && points < kPointsOfALook) {
+                faults << QStringLiteral("%1\n      came in part: %2 of %3 points at %4, whole at %5")
+                              .arg(row.text)
+                              .arg(points)
+                              .arg(s.colours.size())
+                              .arg(clock(s.wallMs), clock(first));
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
 QString report(const QStringList &faults, const ScreenSampler &sampler)
 {
     const ScreenSampler::ReaderFigures f = sampler.figures();
@@ -999,7 +1026,8 @@ private slots:
     // excepted, whose item could not show). So no row for the restart of a
     // list cut as its program's pass ends, none for an item held behind an
     // insertion unless it is seen again. And every row begins with its item's
-    // first picture on the screen, within 150 ms of the first sample of it.
+    // first picture on the screen, within 150 ms of the first sample of it,
+    // and a clip's first picture fills its area.
     void rowsFollowTheScreen()
     {
         QFETCH(QString, schedule);
@@ -1023,7 +1051,8 @@ private slots:
                                   << "ms after the row's begin;"
                                   << play.seenIn(*play.areaOf(row.name), row.beginMs, row.endMs);
         int unjudged = 0;
-        QStringList faults = rowsNotSeen(play, rows, &unjudged) + rowsAwayFromFirstPicture(play, rows);
+        QStringList faults = rowsNotSeen(play, rows, &unjudged) + rowsAwayFromFirstPicture(play, rows)
+                             + clipsThatCameInPart(play, rows);
         if (schedule == QLatin1String("silentstream"))
             faults += silentStreamFaults(play, rows);
         if (schedule == QLatin1String("heldback"))

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -113,7 +114,22 @@ void EmbeddedPlayer::open(const QString &path)
 {
     m_firstFrame = FirstFrame::AwaitingReport;
     m_firstFrameLatest.stop();
+    placeHiddenWindow();
     m_session->open(path);
+}
+
+void EmbeddedPlayer::placeHiddenWindow()
+{
+    // Qt moves and sizes a hidden child's native window only as it shows it,
+    // and libmpv scales the first frame to the window's size then: in a label
+    // that never showed, to Qt's first 100 x 30 in its corner, until the next
+    // frame after the label showed.
+    QWindow *window = m_label->windowHandle();
+    if (!window || m_label->isVisible())
+        return;
+    const QWidget *nativeParent = m_label->nativeParentWidget();
+    const QPoint topLeft = nativeParent ? m_label->mapTo(nativeParent, QPoint(0, 0)) : m_label->pos();
+    window->setGeometry(QRect(topLeft, m_label->size()));
 }
 
 void EmbeddedPlayer::positionReported(double seconds)

@@ -32,6 +32,7 @@ protected:
     MpvSession &session() const override;
 
 private:
+    void placeHiddenWindow();
     void positionReported(double seconds);
     void firstFrameDrawn();
 
