@@ -28,7 +28,6 @@ RendererMemoryWatch::RendererMemoryWatch()
     m_timer.setInterval(kLookEveryMs);
     connect(&m_timer, &QTimer::timeout, this, &RendererMemoryWatch::look);
     m_release.setSingleShot(true);
-    m_release.setInterval(kReleaseAfterMs);
     connect(&m_release, &QTimer::timeout, this, &RendererMemoryWatch::releaseFreeMemory);
 }
 
@@ -39,15 +38,26 @@ void RendererMemoryWatch::watch(QWebEnginePage *page)
         m_timer.start();
     // Lowered as soon as the renderer is there, before the page's scripts run.
     connect(page, &QWebEnginePage::renderProcessPidChanged, this, [this](qint64 pid) { m_priority.lower(pid); });
-    const auto releaseSoon = [this] { m_release.start(); };
-    connect(page, &QWebEnginePage::renderProcessTerminated, this, releaseSoon);
-    connect(page, &QWebEnginePage::loadFinished, this, releaseSoon);
-    connect(page, &QObject::destroyed, this, releaseSoon);
+    connect(page, &QWebEnginePage::renderProcessTerminated, this, &RendererMemoryWatch::releaseSoon);
+    connect(page, &QWebEnginePage::loadFinished, this, &RendererMemoryWatch::releaseSoon);
+    connect(page, &QWebEnginePage::lifecycleStateChanged, this, [this](QWebEnginePage::LifecycleState state) {
+        if (state == QWebEnginePage::LifecycleState::Discarded)
+            releaseSoon(); // a page let go once loaded tells nothing else
+    });
+    connect(page, &QObject::destroyed, this, &RendererMemoryWatch::releaseSoon);
+}
+
+void RendererMemoryWatch::releaseSoon()
+{
+    m_releaseRound = 0;
+    m_release.start(kReleaseAfterMs);
 }
 
 void RendererMemoryWatch::releaseFreeMemory()
 {
     QThreadPool::globalInstance()->start([] { ProcessControl::releaseFreeMemory(); });
+    if (++m_releaseRound < kReleaseRounds)
+        m_release.start(kReleaseAfterMs << m_releaseRound);
 }
 
 void RendererMemoryWatch::look()

@@ -31,9 +31,12 @@ public:
     static constexpr int kJavaScriptHeapMb = 384;
     static constexpr int kLookEveryMs = 100;
     // The engine lets go of a page's state in the player in steps after its
-    // renderer ended or another document replaced it; freed memory is handed
-    // back once this long has passed without another such event.
+    // renderer ended, another document replaced it or it was let go; freed
+    // memory is handed back once this long has passed without another such
+    // event, and again at doubling intervals (a busy machine lets a page of a
+    // thousand frames go over more than that), kReleaseRounds times in all.
     static constexpr int kReleaseAfterMs = 3000;
+    static constexpr int kReleaseRounds = 4;
 
     // Adds the heap limit to the engine's flags; call before the engine starts.
     static void limitJavaScriptHeap();
@@ -46,11 +49,13 @@ public:
 private:
     RendererMemoryWatch();
     void look();
+    void releaseSoon();
     void releaseFreeMemory();
 
     QList<QPointer<QWebEnginePage>> m_pages;
     QSet<qint64> m_ended; // renderers ended already, told once
     QTimer m_timer;
     QTimer m_release;
+    int m_releaseRound = 0;
     RendererPriority m_priority;
 };
