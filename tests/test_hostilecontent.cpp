@@ -63,18 +63,15 @@ namespace {
 // Budgets of every row; the memory budget is the row's own (see the table).
 constexpr qint64 kOpenBudgetMs = 3000;
 constexpr qint64 kStallBudgetMs = 250;
-// The web engine's one-time start runs on the GUI thread (about 200 ms here,
-// more on a loaded machine); a page's dialogs would show as windows instead.
-constexpr qint64 kWebEngineStartStallBudgetMs = 1000;
-// So does the video module's first load with libmpv (about 200 ms here).
-constexpr qint64 kVideoModuleStartStallBudgetMs = 1000;
-// And the first background music, which starts GStreamer and asks for a sound
-// server (140-210 ms here, 380 ms beside the busy suite).
-constexpr qint64 kMusicStartStallBudgetMs = 1000;
-// And the first document drawn, which loads the PDF module (244-267 ms beside
-// the busy suite). Every Office row draws one, those of a converter that hangs
-// or fails too: the document after it.
-constexpr qint64 kDocumentModuleStartStallBudgetMs = 1000;
+// A row whose kind starts something once in the process does it on the GUI
+// thread: the web engine (about 200 ms here, more on a loaded machine; a
+// page's dialogs would show as windows instead), the video module with libmpv
+// (about 200 ms), the first background music with GStreamer and a sound
+// server (140-210 ms, 380 ms beside the busy suite), and the PDF module for
+// the first document drawn (244-267 ms beside the busy suite; every Office row
+// draws one, those of a converter that hangs or fails too: the document after
+// it).
+constexpr qint64 kOneTimeStartStallBudgetMs = 1000;
 constexpr double kCoresBudget = 0.25;   // in steady play (music that spun kept a core busy)
 constexpr int kOutputLinesBudget = 400; // on stderr in a row (music that spun: some 600 a second)
 
@@ -1033,11 +1030,9 @@ private slots:
 
         watch.finish();
         qInfo("%s", qPrintable(watch.report()));
-        const qint64 stallBudgetMs = Kind(kind) == Kind::WebPage ? kWebEngineStartStallBudgetMs
-                                     : Kind(kind) == Kind::Video ? kVideoModuleStartStallBudgetMs
-                                     : Kind(kind) == Kind::Music ? kMusicStartStallBudgetMs
-                                     : Kind(kind) == Kind::Office ? kDocumentModuleStartStallBudgetMs
-                                                                  : kStallBudgetMs;
+        const bool startsOnce = Kind(kind) == Kind::WebPage || Kind(kind) == Kind::Video || Kind(kind) == Kind::Music
+                                || Kind(kind) == Kind::Office;
+        const qint64 stallBudgetMs = startsOnce ? kOneTimeStartStallBudgetMs : kStallBudgetMs;
         const QStringList over = watch.overBudget(memoryBudgetMb, stallBudgetMs);
         QVERIFY2(over.isEmpty(), qPrintable(over.join(QStringLiteral("; "))));
         for (const auto &item : row->expected) {

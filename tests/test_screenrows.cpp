@@ -470,9 +470,11 @@ QStringList rowsAwayFromFirstPicture(const ScreenPlay &play, const QList<Row> &r
     return faults;
 }
 
-// A clip comes whole: no sample in the half second up to its first picture
-// on the screen shows it in some of its area's points only (its first frame
-// drawn into a window that had not reached the area's size yet).
+// A clip comes whole: no two readings in a row in the half second up to its
+// first picture on the screen show it in some of its area's points only (its
+// first frame drawn into a window that had not reached the area's size yet).
+// One such reading alone may straddle the change: each point is a request of
+// its own, and the server may draw between two of them.
 QStringList clipsThatCameInPart(const ScreenPlay &play, const QList<Row> &rows)
 {
     QStringList faults;
@@ -482,9 +484,11 @@ QStringList clipsThatCameInPart(const ScreenPlay &play, const QList<Row> &rows)
             continue;
         const Area &area = *play.areaOf(row.name);
         const QRgb look = ScreenPlay::lookOf(area, row.name);
+        bool partBefore = false;
         for (const ScreenSampler::Sample &s : play.sampler.samples(area.name, first - 500, first - 1)) {
             const int points = ScreenSampler::countNear(s.colours, look);
-            if (points > 0 && points < kPointsOfALook) {
+            const bool part = points > 0 && points < kPointsOfALook;
+            if (part && partBefore) {
                 faults << QStringLiteral("%1\n      came in part: %2 of %3 points at %4, whole at %5")
                               .arg(row.text)
                               .arg(points)
@@ -492,6 +496,7 @@ QStringList clipsThatCameInPart(const ScreenPlay &play, const QList<Row> &rows)
                               .arg(clock(s.wallMs), clock(first));
                 break;
             }
+            partBefore = part;
         }
     }
     return faults;
